@@ -1,0 +1,154 @@
+// Recalculate: derives every output of the form from its inputs. Each run has
+// three stages in fixed order: the cut-off time, the branch of the selected
+// load mode, and the closing steps. Outputs are written only where a stage
+// says so; a field no step writes keeps its text from earlier runs, and some
+// steps read back the texts that earlier steps of the same run wrote.
+#include <cmath>
+#include <limits>
+
+#include "calculator.h"
+#include "number_text.h"
+#include "regulation.h"
+
+namespace tarvel {
+namespace {
+
+namespace rg = regulation;
+
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+
+}  // namespace
+
+void Calculator::Recalculate() {
+    ++recalculations_;
+    const Inputs in{Read(Field::Text1), Read(Field::Text2), Read(Field::Text3),
+                    Read(Field::Text5), Read(Field::Text7)};
+    DeriveCutoff(in);
+    PowerFaults faults;
+    if (ReadOption(Option::Option1)) PowerBranch(in, faults);
+    if (ReadOption(Option::Option2)) CurrentBranch(in, faults);
+    if (ReadOption(Option::Option3)) ResistanceBranch(in, faults);
+    ClosingSteps(in, faults);
+}
+
+void Calculator::DeriveCutoff(const Inputs& in) {
+    // Without a frequency an angle gives no cut-off time; the last one stays
+    // (no branch uses it before the frequency is positive again).
+    if (ReadOption(Option::Option4) && in.r5 > 0 && in.f != 0)
+        cutoff_ms_ = rg::CutoffMsFromAngle(in.r5, in.f);
+    if (ReadOption(Option::Option5) && in.r5 > 0) cutoff_ms_ = in.r5;
+    if (in.r5 == 0) cutoff_ms_ = 0;
+    // A negative cut-off leaves cutoff_ms_ as it was; the closing steps then
+    // blank every value after regulation.
+}
+
+void Calculator::WriteCurrentAndVoltageAfter(bool has_values, double current, double voltage) {
+    if (has_values) {
+        WriteNumber(Field::Text12, RoundToDigits(current, 1));
+        WriteNumber(Field::Text13, RoundToDigits(voltage, 1));
+    } else {
+        WriteText(Field::Text12, FormatInteger(0));
+        WriteText(Field::Text13, FormatInteger(0));
+    }
+}
+
+// Load given as a power P in W.
+void Calculator::PowerBranch(const Inputs& in, PowerFaults& faults) {
+    const double p = in.x;
+    SetLabelVisibility(Label::Label9, p > 8000);
+    // Every comparison is made; none has a side effect.
+    if (!((in.u > 0) & (in.f > 0) & (p > 0))) return;
+
+    const double eot = rg::EquivalentOnTime(in.f, cutoff_ms_, pi_value_);
+    period_percent_ = rg::PeriodPercent(eot, in.f);
+    WriteNumber(Field::Text8, RoundToDigits(period_percent_, 0));
+    power_after_ = rg::PowerAfter(p, eot, in.f);
+    faults.after = !WriteNumber(Field::Text9, RoundToDigits(power_after_, 0));
+    resistance_after_ = rg::ResistanceAfter(in.u, power_after_, eot, in.f);
+    WriteNumber(Field::Text11, RoundToDigits(rg::Squared(in.u) / p, 1));
+    WriteNumber(Field::Text4, RoundToDigits(p / in.u, 1));
+    faults.before = !WriteNumber(Field::Text15, p);
+    WriteCurrentAndVoltageAfter((power_after_ > 0) & (resistance_after_ > 0) & (in.r5 != 180),
+                                rg::RmsCurrentAfter(power_after_, resistance_after_),
+                                rg::RmsVoltageAfter(power_after_, resistance_after_));
+}
+
+// Load given as a current I in A.
+void Calculator::CurrentBranch(const Inputs& in, PowerFaults& faults) {
+    const double i = in.x;
+    if (!((in.u > 0) & (in.f > 0) & (i > 0))) return;
+    SetLabelVisibility(Label::Label9, i > 36);
+
+    const double eot = rg::EquivalentOnTime(in.f, cutoff_ms_, pi_value_);
+    period_percent_ = rg::PeriodPercent(eot, in.f);
+    WriteNumber(Field::Text8, RoundToDigits(period_percent_, 0));
+    power_after_ = rg::PowerAfter(in.u * i, eot, in.f);
+    faults.after = !WriteNumber(Field::Text9, RoundToDigits(power_after_, 0));
+    resistance_after_ = rg::ResistanceAfter(in.u, power_after_, eot, in.f);
+    WriteNumber(Field::Text11, RoundToDigits(in.u / i, 1));
+    WriteNumber(Field::Text4, RoundToDigits(i, 1));
+    faults.before = !WriteNumber(Field::Text15, in.u * i);
+    const bool no_values =
+        (power_after_ <= 0) | (resistance_after_ <= 0) | (in.r5 == 180);
+    WriteCurrentAndVoltageAfter(!no_values, rg::RmsCurrentAfter(power_after_, resistance_after_),
+                                rg::RmsVoltageAfter(power_after_, resistance_after_));
+}
+
+// Load given as a resistance R in Ohm. ResistanceAfter is not used here.
+void Calculator::ResistanceBranch(const Inputs& in, PowerFaults& faults) {
+    const double r = in.x;
+    SetLabelVisibility(Label::Label9, r < 6.2);
+    if (!((in.u > 0) & (in.f > 0) & (r > 0))) return;
+
+    const double eot = rg::EquivalentOnTime(in.f, cutoff_ms_, pi_value_);
+    period_percent_ = rg::PeriodPercent(eot, in.f);
+    WriteNumber(Field::Text8, RoundToDigits(period_percent_, 0));
+    power_after_ = rg::PowerAfter(rg::Squared(in.u) / r, eot, in.f);
+    faults.after = !WriteNumber(Field::Text9, RoundToDigits(power_after_, 0));
+    WriteNumber(Field::Text11, r);
+    // The power before regulation comes from the current as shown, rounded
+    // to a tenth, not from U²/R. A current too large to show has no value,
+    // and neither has the power made from it.
+    const bool current_shown = WriteNumber(Field::Text4, RoundToDigits(in.u / r, 1));
+    const double shown_current = current_shown ? Read(Field::Text4) : kNoValue;
+    faults.before = !WriteNumber(Field::Text15, in.u * shown_current);
+    const bool no_values = (in.r5 == 180) | (power_after_ <= 0) | (r == 0);
+    WriteCurrentAndVoltageAfter(!no_values, rg::RmsCurrentAfter(power_after_, r),
+                                rg::RmsVoltageAfter(power_after_, r));
+}
+
+void Calculator::ClosingSteps(const Inputs& in, const PowerFaults& faults) {
+    // C1: the energies follow the powers as shown, so a whole-watt Text9
+    // gives the energy of that whole number; a placeholder reads as 0.
+    if (in.t > 0) {
+        const double shown_after = faults.after ? kNoValue : Read(Field::Text9);
+        WriteNumber(Field::Text10, RoundToDigits(rg::EnergyWh(in.t, shown_after), 0));
+        const double shown_before = faults.before ? kNoValue : Read(Field::Text15);
+        WriteNumber(Field::Text16, RoundToDigits(rg::EnergyWh(in.t, shown_before), 0));
+    } else {
+        WriteText(Field::Text10, NoValueText);
+    }
+    // C2: the resistance after regulation is the load's own, as shown.
+    WriteText(Field::Text17, Text(Field::Text11));
+    // C3: without a load value nothing before regulation has a value.
+    if (in.x > 0) {
+        SetLabelVisibility(Label::Label6, false);
+    } else {
+        for (Field f : {Field::Text4, Field::Text11, Field::Text15, Field::Text16})
+            WriteText(f, NoValueText);
+        SetLabelVisibility(Label::Label6, true);
+    }
+    // C4: without a cut-off nothing after regulation has a value.
+    if (in.r5 > 0) {
+        SetLabelVisibility(Label::Label8, false);
+    } else {
+        for (Field f : {Field::Text13, Field::Text12, Field::Text17, Field::Text9, Field::Text10,
+                        Field::Text8})
+            WriteText(f, NoValueText);
+        SetLabelVisibility(Label::Label8, true);
+    }
+    // C5
+    WriteNumber(Field::Text6, in.u);
+}
+
+}  // namespace tarvel
