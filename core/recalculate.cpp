@@ -126,7 +126,10 @@ void Calculator::ClosingSteps(const Inputs& in, const PowerFaults& faults) {
         const double shown_before = faults.before ? kNoValue : Read(Field::Text15);
         WriteNumber(Field::Text16, RoundToDigits(rg::EnergyWh(in.t, shown_before), 0));
     } else {
+        // Without a run time neither energy has a value; an energy left over
+        // from an earlier run time would be stale.
         WriteText(Field::Text10, NoValueText);
+        WriteText(Field::Text16, NoValueText);
     }
     // C2: the resistance after regulation is the load's own, as shown.
     WriteText(Field::Text17, Text(Field::Text11));
