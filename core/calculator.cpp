@@ -197,25 +197,21 @@ void Calculator::Option5_Click() { ResetRegulationValue(); }
 // The Enter key walks the inputs: frequency, load value, run time, cut-off,
 // voltage. It follows FocusStep alone, not where the focus happens to be.
 void Calculator::Command1_Click() {
-    if (focus_step_ == 0) {
-        MoveFocus(Field::Text2);
-        SelectFrequencyText();
-    }
-    if (focus_step_ == 1) {
-        MoveFocus(Field::Text3);
-        SelectLoadText();
-    }
-    if (focus_step_ == 2) {
-        MoveFocus(Field::Text7);
-        SelectRunTimeText();
-    }
-    if (focus_step_ == 3) {
-        MoveFocus(Field::Text5);
-        SelectRegulationText();
-    }
-    if (focus_step_ == 4) {
-        MoveFocus(Field::Text1);
-        SelectVoltageText();
+    struct Step {
+        Field field;
+        void (Calculator::*select)();
+    };
+    static constexpr Step kCycle[] = {
+        {Field::Text2, &Calculator::SelectFrequencyText},
+        {Field::Text3, &Calculator::SelectLoadText},
+        {Field::Text7, &Calculator::SelectRunTimeText},
+        {Field::Text5, &Calculator::SelectRegulationText},
+        {Field::Text1, &Calculator::SelectVoltageText},
+    };
+    if (focus_step_ >= 0 && focus_step_ <= 4) {
+        const Step& step = kCycle[focus_step_];
+        MoveFocus(step.field);
+        (this->*step.select)();
     }
     if (focus_step_ >= 4)
         focus_step_ = 0;
