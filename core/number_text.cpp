@@ -39,6 +39,46 @@ long LeadingDigitExponent(const char* mantissa, const char* dot, const char* man
     return lead + (negative ? -explicit_exponent : explicit_exponent);
 }
 
+constexpr std::array<double, 23> kExactPowersOfTen = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
+};
+
+// The texts people type, up to 15 significant digits times a power of ten
+// up to 22, have an exact integer mantissa and an exact power of ten, so one
+// correctly rounded multiplication or division gives the same double as the
+// general conversion, much faster. False where that does not hold.
+bool ParseShortDecimal(const char* mantissa, const char* dot, const char* mantissa_end,
+                       const char* exponent, const char* number_end, double& value) {
+    std::uint64_t digits = 0;
+    int significant = 0;
+    for (const char* p = mantissa; p != mantissa_end; ++p) {
+        if (p == dot) continue;
+        if (digits == 0 && *p == '0') continue;
+        if (++significant > 15) return false;
+        digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+    }
+    int scale = dot ? -static_cast<int>(mantissa_end - dot - 1) : 0;
+    if (exponent) {
+        const char* p = exponent;
+        const bool negative = *p == '-';
+        if (*p == '-' || *p == '+') ++p;
+        if (number_end - p > 3) return false;
+        int e = 0;
+        for (; p != number_end; ++p) e = e * 10 + (*p - '0');
+        scale += negative ? -e : e;
+    }
+    if (digits == 0) {
+        value = 0;
+        return true;
+    }
+    if (scale < -22 || scale > 22) return false;
+    const double m = static_cast<double>(digits);
+    value = scale >= 0 ? m * kExactPowersOfTen[static_cast<std::size_t>(scale)]
+                       : m / kExactPowersOfTen[static_cast<std::size_t>(-scale)];
+    return true;
+}
+
 char* WriteUnsigned(char* out, unsigned long long v) {
     char digits[20];
     int n = 0;
@@ -111,6 +151,8 @@ double ParseNumber(std::string_view text) noexcept {
     }
 
     double value = 0.0;
+    if (ParseShortDecimal(mantissa, dot, mantissa_end, exponent, number_end, value))
+        return negative ? -value : value;
     const auto result = std::from_chars(mantissa, number_end, value, std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
         const bool overflow =

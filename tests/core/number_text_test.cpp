@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -80,6 +81,24 @@ TEST(ParseNumber, StopsAtTheEndOfTheView) {
     const std::string text = "12345";
     EXPECT_EQ(ParseNumber(std::string_view(text).substr(0, 2)), 12);
     EXPECT_EQ(ParseNumber(std::string_view("1e5", 2)), 1);
+}
+
+// Short decimals take a quicker path than long ones; both must give the
+// correctly rounded double.
+TEST(ParseNumber, ShortDecimalsAreCorrectlyRounded) {
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 300'000; ++i) {
+        const int length = 1 + static_cast<int>(random() % 17);
+        std::string digits;
+        for (int d = 0; d < length; ++d) digits += static_cast<char>('0' + random() % 10);
+        const auto point = random() % (digits.size() + 1);
+        std::string text = digits.substr(0, point) + "." + digits.substr(point);
+        if (random() % 2) text += "e" + std::to_string(static_cast<int>(random() % 61) - 30);
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        ASSERT_EQ(ParseNumber(text), expected) << text;
+        ASSERT_EQ(ParseNumber("-" + text), -expected) << text;
+    }
 }
 
 struct FormatCase {
