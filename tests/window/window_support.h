@@ -1,0 +1,40 @@
+// Helpers for the window tests: open the real window on the offscreen
+// platform and reach its controls and its calculator by the design's names.
+#pragma once
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QString>
+
+#include <memory>
+#include <string>
+
+#include "form_tarvel.h"
+
+namespace tarvel::testing {
+
+// A new window, shown and active, so that focus and Tab behave as on a
+// desktop (activation is queued on the offscreen platform). Null if the
+// window never became active.
+std::unique_ptr<FormTarvel> OpenWindow();
+
+// The control named name (Text1, Option4, Frame11, Label9, Command1 ...).
+QWidget* Control(const FormTarvel& form, const char* name);
+template <class W>
+W* Control(const FormTarvel& form, const char* name) {
+    return qobject_cast<W*>(Control(form, name));
+}
+
+TextBox* Box(const FormTarvel& form, Field field);
+QString CoreText(const FormTarvel& form, Field field);
+
+// The name of the widget that has the keyboard focus, or "(none)".
+QString FocusName();
+
+// Types into the box that has the focus, as the keyboard would.
+void TypeIntoFocus(const QString& text);
+
+// Whether every text box shows exactly its field's text in the calculator.
+bool BoxesMirrorCore(const FormTarvel& form, QString* mismatch);
+
+}  // namespace tarvel::testing
