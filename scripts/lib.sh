@@ -8,6 +8,9 @@ TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n fonts-liberation)
 # Further packages for the tests and benchmarks.
 TEST_PACKAGES=(googletest locales libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb xauth)
+# Further packages for scripts/screenshot: a virtual X server and the tools
+# that find, focus and capture the window.
+SCREENSHOT_PACKAGES=(xvfb xauth xdotool imagemagick)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
