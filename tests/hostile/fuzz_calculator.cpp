@@ -1,0 +1,14 @@
+// libFuzzer entry point: a broken invariant aborts, so that libFuzzer keeps
+// the input that broke it.
+#include <cstdio>
+#include <cstdlib>
+
+#include "fuzz_bodies.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (const auto violation = tarvel::hostile::FuzzCalculatorEvents(data, size)) {
+        std::fprintf(stderr, "invariant broken: %s\n", violation->c_str());
+        std::abort();
+    }
+    return 0;
+}
