@@ -11,7 +11,9 @@ namespace tarvel {
 
 FormTarvel::FormTarvel(QWidget* parent)
     : QWidget(parent), controls_(BuildWindow(*this)), binding_(calculator_, controls_) {
-    // Read from the resource only when the window system asks for it.
+    // Read from the resource only when the window system asks for it. On a
+    // screen scaled by 2 or more QIcon also takes tarvel@2x.png beside it,
+    // so that the icon stays sharp there.
     setWindowIcon(QIcon(QStringLiteral(":/tarvel/tarvel.png")));
 
     // Centred on the screen; no layout, so resizing moves and scales nothing.
