@@ -67,6 +67,10 @@ public:
     // The default button was pressed (the Enter key, or the button itself).
     void ClickCommand1() { Command1_Click(); }
 
+    // Derives every output from the inputs as they are; the handlers call it
+    // after each edit and click. Writes only output fields and labels.
+    void Recalculate();
+
     // The user moved the focus (nullopt: to a control that is not a field)
     // or the selection of a field; recorded without being reported back.
     void NoteFocus(std::optional<Field> field) { focus_ = field; }
@@ -139,7 +143,6 @@ private:
         bool before = false;  // Text15
         bool after = false;   // Text9
     };
-    void Recalculate();
     void DeriveCutoff(const Inputs& in);
     void PowerBranch(const Inputs& in, PowerFaults& faults);
     void CurrentBranch(const Inputs& in, PowerFaults& faults);
