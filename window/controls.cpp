@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "accessibility.h"
 #include "design.h"
 
 namespace tarvel {
@@ -256,6 +257,8 @@ private:
                           Qt::AlignVCenter);
         if (row.max_length > 0) box->setMaxLength(row.max_length);
         if (!row.tooltip.empty()) box->setToolTip(ToQString(row.tooltip));
+        // The tooltip serves as its accessible description as it is.
+        box->setAccessibleName(AccessibleNameOf(row.name));
         controls_.text_boxes[Index(*FieldByName(row.name))] = box;
         tab_stops_.emplace_back(row.tab, box);
         return box;
@@ -290,7 +293,11 @@ private:
     }
 
     QWidget* MakeLabel(const design::Label& row, QWidget& parent) {
-        auto* label = new QLabel(ToQString(row.caption), &parent);
+        std::optional<Label> warning;
+        for (Label l : kAllLabels)
+            if (Name(l) == row.name) warning = l;
+        QLabel* label = warning ? new WarningLabel(ToQString(row.caption), &parent)
+                                : new QLabel(ToQString(row.caption), &parent);
         label->setGeometry(Pixels(row.place));
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -308,8 +315,7 @@ private:
         }
         ApplyFont(*label, row.font);
         if (!row.visible) label->setVisible(false);
-        for (Label l : kAllLabels)
-            if (Name(l) == row.name) controls_.warnings[Index(l)] = label;
+        if (warning) controls_.warnings[Index(*warning)] = label;
         return label;
     }
 
@@ -329,6 +335,7 @@ private:
 
 Controls BuildWindow(QWidget& window) {
     UseDesignFaces();
+    ExposeWarningsAsAlerts();
     window.setObjectName(ToQString(design::kForm.name));
     window.setWindowTitle(ToQString(design::kForm.title));
     window.resize(design::kForm.client_width / design::kTwipsPerPixel,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -12,7 +13,6 @@
 
 #include "fields.h"
 
-class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -57,6 +57,17 @@ private:
     std::optional<QColor> caption_colour_;
 };
 
+// A warning label, one of those the calculator shows and hides. To the eye a
+// plain label; assistive technology sees an alert message, which a screen
+// reader announces when it appears. Its own meta-object is what Qt's
+// accessibility looks it up by.
+class WarningLabel final : public QLabel {
+    Q_OBJECT
+
+public:
+    using QLabel::QLabel;
+};
+
 // The controls that the calculator's model is bound to, by model element.
 struct Controls {
     std::array<TextBox*, kFieldCount> text_boxes{};
@@ -76,7 +87,7 @@ void UseDesignFaces();
 // Gives window the design's name, title, client size and default font, and
 // builds every control of the design inside it, each in its container, place
 // and stacking order, with the design's captions, fonts, colours, tooltips,
-// maximum lengths and tab order.
+// maximum lengths and tab order, and each text box with its accessible name.
 Controls BuildWindow(QWidget& window);
 
 }  // namespace tarvel

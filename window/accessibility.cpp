@@ -1,0 +1,96 @@
+#include "accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "accessible_names.h"
+#include "controls.h"
+#include "design.h"
+
+namespace tarvel {
+
+namespace {
+
+template <class Table>
+constexpr int Count(const Table& table, std::string_view name) {
+    return static_cast<int>(std::count_if(table.begin(), table.end(), [name](const auto& row) {
+        return row.name == name;
+    }));
+}
+
+// Every text box has exactly one name, made only of frames that exist.
+constexpr bool NamesMatchTheDesign() {
+    for (const auto& box : design::kTextBoxes) {
+        int rows = 0;
+        for (const auto& name : design::kAccessibleNames)
+            if (name.control == box.name) ++rows;
+        if (rows != 1) return false;
+    }
+    for (const auto& name : design::kAccessibleNames) {
+        if (Count(design::kFrames, name.frame) != 1) return false;
+        for (std::string_view frame : {name.column, name.group})
+            if (!frame.empty() && Count(design::kFrames, frame) != 1) return false;
+    }
+    return design::kAccessibleNames.size() == design::kTextBoxes.size();
+}
+static_assert(NamesMatchTheDesign(), "accessible names and text boxes disagree");
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string_view CaptionOf(std::string_view frame) {
+    for (const auto& row : design::kFrames)
+        if (row.name == frame) return row.caption;
+    return {};
+}
+
+// A warning label seen as an alert message; its name is its caption, as for
+// any label.
+class WarningInterface final : public QAccessibleWidget {
+public:
+    explicit WarningInterface(WarningLabel* label)
+        : QAccessibleWidget(label, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const WarningLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// Qt asks the factories for each class of an object's ancestry in turn,
+// its own first, so a WarningLabel comes here before Qt's own factory would
+// take it for a QLabel.
+QAccessibleInterface* WarningFactory(const QString& class_name, QObject* object) {
+    if (class_name != QLatin1String(WarningLabel::staticMetaObject.className())) return nullptr;
+    if (auto* label = qobject_cast<WarningLabel*>(object)) return new WarningInterface(label);
+    return nullptr;
+}
+
+}  // namespace
+
+QString AccessibleNameOf(std::string_view control) {
+    QString name;
+    for (const auto& row : design::kAccessibleNames) {
+        if (row.control != control) continue;
+        for (std::string_view frame : {row.column, row.group, row.frame}) {
+            if (frame.empty()) continue;
+            if (!name.isEmpty()) name += ToQString(design::kNameSeparator);
+            name += ToQString(CaptionOf(frame));
+        }
+    }
+    return name;
+}
+
+void ExposeWarningsAsAlerts() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    QAccessible::installFactory(WarningFactory);
+}
+
+}  // namespace tarvel
