@@ -1,0 +1,76 @@
+// One keystroke in the real window, from the key event until the boxes it
+// changed are repainted, on Qt's offscreen platform: with short texts, and
+// with 100,000 characters in the box typed into. A frame is 16 ms.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include <cstdlib>
+#include <memory>
+
+#include "controls.h"
+#include "form_tarvel.h"
+
+namespace tarvel {
+namespace {
+
+TextBox* BoxNamed(const FormTarvel& form, const char* name) {
+    return form.findChild<TextBox*>(QString::fromLatin1(name));
+}
+
+// A complete calculation is on screen, and the box has the focus with the
+// caret at the end of its text.
+std::unique_ptr<FormTarvel> WindowReadyToType(const char* box_name, const QString& text) {
+    auto form = std::make_unique<FormTarvel>();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
+    for (auto [name, value] : {std::pair{"Text3", "100"}, {"Text7", "60"}, {"Text5", "60"}}) {
+        TextBox* box = BoxNamed(*form, name);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(value));
+    }
+    TextBox* box = BoxNamed(*form, box_name);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text.left(1));
+    box->insert(text.mid(1));  // as a paste would
+    QApplication::processEvents();
+    return form;
+}
+
+// Each iteration types a digit and the next one deletes it again; both
+// change the box's text and every result.
+void KeystrokeUntilRepainted(benchmark::State& state, const char* box_name, qsizetype length) {
+    const auto form = WindowReadyToType(box_name, QString(length, QLatin1Char('5')));
+    if (!form) {
+        state.SkipWithError("the window was not shown");
+        return;
+    }
+    TextBox* box = BoxNamed(*form, box_name);
+    bool type = true;
+    for (auto _ : state) {
+        QTest::keyClick(box, type ? Qt::Key_1 : Qt::Key_Backspace);
+        QApplication::processEvents();  // delivers the repaint of what changed
+        type = !type;
+    }
+}
+
+BENCHMARK_CAPTURE(KeystrokeUntilRepainted, Text3_short, "Text3", 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeUntilRepainted, Text2_100000_chars, "Text2", 100'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeUntilRepainted, Text5_100000_chars, "Text5", 100'000)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tarvel
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
