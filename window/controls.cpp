@@ -257,7 +257,8 @@ private:
                           Qt::AlignVCenter);
         if (row.max_length > 0) box->setMaxLength(row.max_length);
         if (!row.tooltip.empty()) box->setToolTip(ToQString(row.tooltip));
-        // The tooltip serves as its accessible description as it is.
+        // What it holds, for screen readers; its tooltip already serves as
+        // its accessible description.
         box->setAccessibleName(AccessibleNameOf(row.name));
         controls_.text_boxes[Index(*FieldByName(row.name))] = box;
         tab_stops_.emplace_back(row.tab, box);
