@@ -2,13 +2,14 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPushButton>
 #include <QStyleOptionGroupBox>
-#include <QStylePainter>
+#include <QPainter>
 #include <QTranslator>
 
 #include <algorithm>
@@ -82,13 +83,41 @@ QRect Pixels(const design::Place& p) {
 
 QColor ToQColor(design::Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
+// Liberation Sans is metric-compatible with Arial, the nearest common
+// relative of the design face, and has Cyrillic letters.
+const QStringList& StandInFaces() {
+    static const QStringList faces{QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+    return faces;
+}
+
+// The family the window's fonts ask for: the design face where it is
+// installed, else its first installed stand-in. Asking Qt for a missing face
+// works too, through the substitutions, but makes it search fontconfig's
+// fallbacks again for every font of the window, at a cost to start-up.
+const QString& DesignFamily() {
+    static const QString family = [] {
+        // The installed families by their own names: asking for each name
+        // would also resolve aliases through fontconfig, which costs more.
+        const QStringList installed = QFontDatabase::families();
+        const QString design = ToQString(design::kDesignFace);
+        if (installed.contains(design)) return design;
+        for (const QString& face : StandInFaces())
+            if (installed.contains(face)) return face;
+        return design;  // left to the substitutions and Qt's own fallbacks
+    }();
+    return family;
+}
+
 // Sizes in pixels, like the places: the design stays in proportion whatever
 // font resolution the desktop claims. 24, 9.75 and 8.25 points come out at
 // 32, 13 and 11 pixels.
 void ApplyFont(QWidget& widget, const design::Font& font) {
     if (font.family.empty()) return;  // the window's default font
-    QFont f(ToQString(font.family));
+    QFont f(font.family == design::kDesignFace ? DesignFamily() : ToQString(font.family));
     f.setStyleHint(QFont::SansSerif);
+    // Unhinted outlines look the same at these sizes but spare FreeType's
+    // hinter a pass over every glyph before the first frame.
+    f.setHintingPreference(QFont::PreferNoHinting);
     f.setPixelSize(static_cast<int>(
         std::lround(font.points * design::kTwipsPerPoint / design::kTwipsPerPixel)));
     f.setBold(font.bold);
@@ -176,19 +205,36 @@ void OptionButton::keyPressEvent(QKeyEvent* event) {
 FrameBox::FrameBox(const QString& caption, std::optional<QColor> caption_colour, QWidget* parent)
     : QGroupBox(caption, parent), caption_colour_(caption_colour) {}
 
-void FrameBox::paintEvent(QPaintEvent* event) {
-    if (!caption_colour_) {
-        QGroupBox::paintEvent(event);
-        return;
-    }
-    // The colour goes into this one drawing of the frame only: a palette
-    // of the widget would also colour every control inside it.
-    QStylePainter painter(this);
+// The caption and the frame where the style places them, but drawn as a
+// plain line: the style's own frame is a picture scaled to each frame's size,
+// which costs start-up more than all the rest of a frame.
+void FrameBox::paintEvent(QPaintEvent*) {
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    option.textColor = *caption_colour_;
-    option.palette.setColor(QPalette::WindowText, *caption_colour_);
-    painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    if (measured_for_ != size()) {
+        caption_rect_ = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+        frame_rect_ = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+        measured_for_ = size();
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(option.palette.window().color().darker(130));
+    // The line runs round the controls below the caption, as the style's
+    // own frame does.
+    QRectF line(frame_rect_);
+    line.setTop(caption_rect_.bottom() + 2);
+    painter.drawRoundedRect(line.adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    // The colour goes into this one drawing of the caption only: a palette
+    // of the widget would also colour every control inside it.
+    painter.setPen(caption_colour_.value_or(option.palette.windowText().color()));
+    painter.drawText(caption_rect_, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextHideMnemonic | Qt::TextSingleLine,
+                     title());
+}
+
+void FrameBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        measured_for_ = QSize();
+    QGroupBox::changeEvent(event);
 }
 
 // ---- The builder ------------------------------------------------------------------
@@ -197,10 +243,7 @@ void UseDesignFaces() {
     static bool done = false;
     if (done) return;
     done = true;
-    // Liberation Sans is metric-compatible with Arial, the nearest common
-    // relative of the design face, and has Cyrillic letters.
-    QFont::insertSubstitutions(ToQString(design::kDesignFace),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    QFont::insertSubstitutions(ToQString(design::kDesignFace), StandInFaces());
 }
 
 namespace {

@@ -52,9 +52,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     std::optional<QColor> caption_colour_;
+    // Where the style puts the caption and the frame line, for the size and
+    // font they were asked for; a frame never moves after it is built.
+    QSize measured_for_;
+    QRect caption_rect_;
+    QRect frame_rect_;
 };
 
 // A warning label, one of those the calculator shows and hides. To the eye a

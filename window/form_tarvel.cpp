@@ -1,20 +1,37 @@
 #include "form_tarvel.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 
+#include "window_icon.h"
 
 namespace tarvel {
+namespace {
+
+// The window's icon. At the design's density it comes from the pixels
+// compiled into the program; on a screen scaled by 2 or more the icon drawn
+// at twice the size takes its place, so that it stays sharp there.
+QIcon WindowIcon(qreal device_pixel_ratio) {
+    if (device_pixel_ratio > 1.5) {
+        QImage doubled(QStringLiteral(":/tarvel/tarvel@2x.png"), "PNG");
+        doubled.setDevicePixelRatio(2.0);
+        return QIcon(QPixmap::fromImage(std::move(doubled)));
+    }
+    const QImage pixels(kWindowIconPixels, kWindowIconSize, kWindowIconSize, kWindowIconSize * 3,
+                        QImage::Format_RGB888);
+    return QIcon(QPixmap::fromImage(pixels));
+}
+
+}  // namespace
 
 FormTarvel::FormTarvel(QWidget* parent)
     : QWidget(parent), controls_(BuildWindow(*this)), binding_(calculator_, controls_) {
-    // Read from the resource only when the window system asks for it. On a
-    // screen scaled by 2 or more QIcon also takes tarvel@2x.png beside it,
-    // so that the icon stays sharp there.
-    setWindowIcon(QIcon(QStringLiteral(":/tarvel/tarvel.png")));
+    setWindowIcon(WindowIcon(devicePixelRatioF()));
 
     // Centred on the screen; no layout, so resizing moves and scales nothing.
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),

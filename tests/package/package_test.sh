@@ -144,6 +144,7 @@ cat "$scratch/offscreen.out" >&2
 # On an X server: its window appears as a launcher expects it.
 cat >"$scratch/on_x.sh" <<'EOF'
 program=$1
+unset QT_QPA_PLATFORM  # on the X server, whatever the caller chose
 "$program" </dev/null >/dev/null 2>&1 &
 pid=$!
 for _ in $(seq 50); do

@@ -391,6 +391,9 @@ private slots:
         QCOMPARE(image.size(), QSize(142, 142));
         QVERIFY(!image.hasAlphaChannel());
         QVERIFY(form_->windowIcon().availableSizes().contains(QSize(142, 142)));
+        // The pixels compiled into the program are the picture's.
+        QCOMPARE(form_->windowIcon().pixmap(QSize(142, 142), 1.0).toImage().convertToFormat(QImage::Format_RGB888),
+                 image.convertToFormat(QImage::Format_RGB888));
     }
 
 private:

@@ -1,0 +1,12 @@
+// The window's icon as raw pixels compiled into the program: 142 by 142,
+// 8-bit RGB, row by row, from icon/tarvel.rgb (made by icon/render). Showing
+// the window then decodes no image and asks no image plugin.
+#pragma once
+
+namespace tarvel {
+
+inline constexpr int kWindowIconSize = 142;
+inline constexpr int kWindowIconBytes = kWindowIconSize * kWindowIconSize * 3;
+extern const unsigned char kWindowIconPixels[kWindowIconBytes];
+
+}  // namespace tarvel
