@@ -147,7 +147,7 @@ private:
     void PowerBranch(const Inputs& in, PowerFaults& faults);
     void CurrentBranch(const Inputs& in, PowerFaults& faults);
     void ResistanceBranch(const Inputs& in, PowerFaults& faults);
-    void WriteCurrentAndVoltageAfter(bool has_values, double current, double voltage);
+    void WriteCurrentAndVoltageAfter(bool computable, bool has_values, double current, double voltage);
     void ClosingSteps(const Inputs& in, const PowerFaults& faults);
 
     std::array<std::string, kFieldCount> texts_;

@@ -17,6 +17,14 @@ namespace rg = regulation;
 
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
+// Whether the current and voltage after regulation can come from these
+// values: not from a power that overflowed or is no number, nor from a
+// resistance that did while there is power. A power of exactly 0 divides
+// by zero in the resistance, but then there is simply no current.
+bool ValuesAfterComputable(double power_after, double resistance_after) {
+    return std::isfinite(power_after) && (power_after <= 0 || std::isfinite(resistance_after));
+}
+
 }  // namespace
 
 void Calculator::Recalculate() {
@@ -42,8 +50,14 @@ void Calculator::DeriveCutoff(const Inputs& in) {
     // blank every value after regulation.
 }
 
-void Calculator::WriteCurrentAndVoltageAfter(bool has_values, double current, double voltage) {
-    if (has_values) {
+void Calculator::WriteCurrentAndVoltageAfter(bool computable, bool has_values, double current,
+                                             double voltage) {
+    // Without computable values the current and voltage have no value
+    // either; "0" would claim there is no current at all.
+    if (!computable) {
+        WriteText(Field::Text12, NoValueText);
+        WriteText(Field::Text13, NoValueText);
+    } else if (has_values) {
         WriteNumber(Field::Text12, RoundToDigits(current, 1));
         WriteNumber(Field::Text13, RoundToDigits(voltage, 1));
     } else {
@@ -68,7 +82,8 @@ void Calculator::PowerBranch(const Inputs& in, PowerFaults& faults) {
     WriteNumber(Field::Text11, RoundToDigits(rg::Squared(in.u) / p, 1));
     WriteNumber(Field::Text4, RoundToDigits(p / in.u, 1));
     faults.before = !WriteNumber(Field::Text15, p);
-    WriteCurrentAndVoltageAfter((power_after_ > 0) & (resistance_after_ > 0) & (in.r5 != 180),
+    WriteCurrentAndVoltageAfter(ValuesAfterComputable(power_after_, resistance_after_),
+                                (power_after_ > 0) & (resistance_after_ > 0) & (in.r5 != 180),
                                 rg::RmsCurrentAfter(power_after_, resistance_after_),
                                 rg::RmsVoltageAfter(power_after_, resistance_after_));
 }
@@ -90,7 +105,8 @@ void Calculator::CurrentBranch(const Inputs& in, PowerFaults& faults) {
     faults.before = !WriteNumber(Field::Text15, in.u * i);
     const bool no_values =
         (power_after_ <= 0) | (resistance_after_ <= 0) | (in.r5 == 180);
-    WriteCurrentAndVoltageAfter(!no_values, rg::RmsCurrentAfter(power_after_, resistance_after_),
+    WriteCurrentAndVoltageAfter(ValuesAfterComputable(power_after_, resistance_after_),
+                                !no_values, rg::RmsCurrentAfter(power_after_, resistance_after_),
                                 rg::RmsVoltageAfter(power_after_, resistance_after_));
 }
 
@@ -113,8 +129,8 @@ void Calculator::ResistanceBranch(const Inputs& in, PowerFaults& faults) {
     const double shown_current = current_shown ? Read(Field::Text4) : kNoValue;
     faults.before = !WriteNumber(Field::Text15, in.u * shown_current);
     const bool no_values = (in.r5 == 180) | (power_after_ <= 0) | (r == 0);
-    WriteCurrentAndVoltageAfter(!no_values, rg::RmsCurrentAfter(power_after_, r),
-                                rg::RmsVoltageAfter(power_after_, r));
+    WriteCurrentAndVoltageAfter(std::isfinite(power_after_), !no_values,
+                                rg::RmsCurrentAfter(power_after_, r), rg::RmsVoltageAfter(power_after_, r));
 }
 
 void Calculator::ClosingSteps(const Inputs& in, const PowerFaults& faults) {

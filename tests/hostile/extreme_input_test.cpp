@@ -64,27 +64,27 @@ Texts With(Texts texts, const Texts& changes) {
 
 // The power branch when EquivalentOnTime is NaN (the sine's argument
 // overflowed): the share and the power after regulation have no value, nor
-// has the energy from that power; the guard sees no positive power and
-// writes "0" as the current and voltage after regulation; everything before
-// regulation is computed as usual.
+// have the energy, the current and the voltage made from that power;
+// everything before regulation is computed as usual.
 const Texts kNoShare = With(kComplete, {{F::Text8, kNo}, {F::Text9, kNo}, {F::Text10, kNo},
-                                        {F::Text12, "0"}, {F::Text13, "0"}});
+                                        {F::Text12, kNo}, {F::Text13, kNo}});
 
 // An infinite power: the share is still 50 %, but the power after
 // regulation, the current, the power before regulation and both energies
-// overflow; the resistances U^2/P and ResistanceAfter come out as 0, so the
-// guard writes "0" after regulation.
+// overflow, and so do the current and voltage after regulation made from
+// it; the resistance U^2/P comes out as 0.
 const Texts kInfinitePower = With(kComplete, {{F::Text9, kNo}, {F::Text10, kNo}, {F::Text11, "0"},
                                               {F::Text4, kNo}, {F::Text15, kNo}, {F::Text16, kNo},
-                                              {F::Text12, "0"}, {F::Text13, "0"}, {F::Text17, "0"}});
+                                              {F::Text12, kNo}, {F::Text13, kNo}, {F::Text17, "0"}});
 
 // 1e10 W against a cut-off far beyond the half-wave: PowerAfter overflows to
-// -inf. U^2/P = 4.84e-6 rounds to 0; P/U = 45454545.45 rounds to 45454545.5;
-// (T x P) / 60 with T 60 is P again.
+// -inf, so neither it nor the current and voltage after regulation have a
+// value. U^2/P = 4.84e-6 rounds to 0; P/U = 45454545.45 rounds to
+// 45454545.5; (T x P) / 60 with T 60 is P again.
 const Texts kPowerAfterOverflow = {
     {F::Text6, "220"},        {F::Text4, "45454545.5"}, {F::Text11, "0"},
     {F::Text15, "10000000000"}, {F::Text16, "10000000000"}, {F::Text9, kNo},
-    {F::Text10, kNo},         {F::Text12, "0"},         {F::Text13, "0"},
+    {F::Text10, kNo},         {F::Text12, kNo},         {F::Text13, kNo},
     {F::Text17, "0"},
 };
 
@@ -201,13 +201,13 @@ std::vector<Extreme> Cases() {
     cases.push_back({"power -1e999", Complete({Type(F::Text3, "-1e999")}), no_load, {L::Label6}});
     cases.push_back({"power of blanks", Complete({Type(F::Text3, "     ")}), no_load, {L::Label6}});
     // A subnormal power, 1e-310 (the double 9.99999999999997e-311): half of
-    // it rounds to 0 W; U^2/P and U^2/PowerAfter overflow, so the current
-    // after regulation is sqrt(P' / inf) = 0 and the voltage sqrt(inf).
+    // it rounds to 0 W; U^2/P and U^2/PowerAfter overflow, so neither the
+    // current nor the voltage after regulation can be computed.
     cases.push_back({"subnormal power",
                      Complete({Type(F::Text3, "1e-310")}),
                      {{F::Text6, "220"}, {F::Text4, "0"}, {F::Text11, kNo}, {F::Text15, "9.99999999999997e-311"},
                       {F::Text16, "0"}, {F::Text8, "50"}, {F::Text9, "0"}, {F::Text10, "0"},
-                      {F::Text12, "0"}, {F::Text13, kNo}, {F::Text17, kNo}},
+                      {F::Text12, kNo}, {F::Text13, kNo}, {F::Text17, kNo}},
                      {}});
     // Resistance mode, R 1e-300: I = 2.2e302 A (too big to round, shown
     // as is), P = 220 x 2.2e302 = 4.84e304 W, half of it after regulation;

@@ -76,8 +76,8 @@ const ScenarioCase kCases[] = {
     // a number, nor are the values derived from it.
     {"CurrentBeyondDoubleRange", Current("1e999"),
      {{"Label9", "shown"}, {"Text9", "~~~~~"}, {"Text4", "~~~~~"}, {"Text15", "~~~~~"},
-      {"Text10", "~~~~~"}, {"Text16", "~~~~~"}, {"Text11", "0"}, {"Text12", "0"},
-      {"Text13", "0"}}},
+      {"Text10", "~~~~~"}, {"Text16", "~~~~~"}, {"Text11", "0"}, {"Text12", "~~~~~"},
+      {"Text13", "~~~~~"}}},
     {"ResistanceTooSmallForItsCurrent", Resistance("4e-320"),
      {{"Label9", "shown"}, {"Text4", "~~~~~"}, {"Text15", "~~~~~"}, {"Text16", "~~~~~"},
       {"Text9", "~~~~~"}, {"Text10", "~~~~~"}}},
@@ -85,8 +85,9 @@ const ScenarioCase kCases[] = {
      {{"Text10", "~~~~~"}, {"Text16", "~~~~~"}, {"Text9", "1100"}, {"Text15", "2200"}}},
 };
 
-TEST_P(ScenarioTest, CurrentAndResistance) { RunCase(); }
-INSTANTIATE_TEST_SUITE_P(OtherLoadModes, ScenarioTest, ::testing::ValuesIn(kCases), CaseName);
+class OtherLoadModeScenario : public ScenarioTest {};
+TEST_P(OtherLoadModeScenario, ShowsWhatItMust) { RunCase(); }
+INSTANTIATE_TEST_SUITE_P(OtherLoadModes, OtherLoadModeScenario, ::testing::ValuesIn(kCases), CaseName);
 
 }  // namespace
 }  // namespace tarvel::testing

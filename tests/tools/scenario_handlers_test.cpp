@@ -85,8 +85,9 @@ const ScenarioCase kCases[] = {
     {"TypingMovesFocusAndCaret", "type Text7 120\n", {{"focus", "Text7"}, {"selection:Text7", "3,0"}}},
 };
 
-TEST_P(ScenarioTest, Handlers) { RunCase(); }
-INSTANTIATE_TEST_SUITE_P(Handlers, ScenarioTest, ::testing::ValuesIn(kCases), CaseName);
+class HandlerScenario : public ScenarioTest {};
+TEST_P(HandlerScenario, ShowsWhatItMust) { RunCase(); }
+INSTANTIATE_TEST_SUITE_P(Handlers, HandlerScenario, ::testing::ValuesIn(kCases), CaseName);
 
 }  // namespace
 }  // namespace tarvel::testing

@@ -110,8 +110,9 @@ const ScenarioCase kCases[] = {
      {{"Text8", "50"}, {"Text9", "1000"}}},
 };
 
-TEST_P(ScenarioTest, Power) { RunCase(); }
-INSTANTIATE_TEST_SUITE_P(PowerMode, ScenarioTest, ::testing::ValuesIn(kCases), CaseName);
+class PowerScenario : public ScenarioTest {};
+TEST_P(PowerScenario, ShowsWhatItMust) { RunCase(); }
+INSTANTIATE_TEST_SUITE_P(PowerMode, PowerScenario, ::testing::ValuesIn(kCases), CaseName);
 
 }  // namespace
 }  // namespace tarvel::testing
