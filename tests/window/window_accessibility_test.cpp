@@ -16,7 +16,6 @@
 using namespace tarvel;
 using namespace tarvel::testing;
 
-Q_DECLARE_METATYPE(tarvel::Field)
 
 namespace {
 
@@ -147,17 +146,7 @@ private slots:
         QCOMPARE(iface->parent()->role(), QAccessible::Grouping);
     }
 
-    void descriptionsAreTheTooltips_data() {
-        QTest::addColumn<Field>("field");
-        QTest::addColumn<QString>("description");
-        QTest::newRow("Text1") << Field::Text1 << "от 0 до 400 вольт";
-        QTest::newRow("Text2, trailing blank") << Field::Text2 << "обычно 50 гц ";
-        QTest::newRow("Text3") << Field::Text3 << "от 0 до разумного предела )";
-        QTest::newRow("Text7") << Field::Text7 << "реальное";
-        QTest::newRow("Text5") << Field::Text5 << "от 0 до 180 град. для 50 Гц от 0 до 10 мс.";
-        for (Field f : kAllFields)
-            if (!IsInput(f)) QTest::newRow(Name(f).data()) << f << QString();
-    }
+    void descriptionsAreTheTooltips_data() { AddTooltipRows("description"); }
     void descriptionsAreTheTooltips() {
         QFETCH(Field, field);
         QFETCH(QString, description);

@@ -17,8 +17,6 @@
 using namespace tarvel;
 using namespace tarvel::testing;
 
-Q_DECLARE_METATYPE(tarvel::Field)
-Q_DECLARE_METATYPE(tarvel::Option)
 
 namespace {
 

@@ -9,7 +9,6 @@
 using namespace tarvel;
 using namespace tarvel::testing;
 
-Q_DECLARE_METATYPE(tarvel::Option)
 
 namespace {
 

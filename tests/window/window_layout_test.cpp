@@ -21,37 +21,12 @@
 using namespace tarvel;
 using namespace tarvel::testing;
 
-Q_DECLARE_METATYPE(tarvel::Field)
 
 namespace {
 
 constexpr int kTwips = 15;  // per logical pixel
 
 QString ToQString(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
-// Where a text box draws its text: inside its frame, less the margin that
-// QLineEdit keeps (2 pixels at the sides, 1 at top and bottom).
-QRect TextArea(const QLineEdit& box) {
-    QStyleOptionFrame option;
-    option.initFrom(&box);
-    option.rect = box.rect();
-    option.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken;
-    option.features = QStyleOptionFrame::None;
-    return box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box).adjusted(2, 1, -2, -1);
-}
-
-QRect CaptionRect(const QGroupBox& frame) {
-    QStyleOptionGroupBox option;
-    option.initFrom(&frame);
-    option.text = frame.title();
-    option.lineWidth = 1;
-    option.textAlignment = frame.alignment();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    option.features = QStyleOptionFrame::None;
-    return frame.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &frame);
-}
 
 bool IsRed(QRgb p) { return qRed(p) > 150 && qGreen(p) < 110 && qBlue(p) < 110; }
 
@@ -225,17 +200,7 @@ private slots:
         QCOMPARE(form_->childAt(p)->objectName(), QStringLiteral("Frame14"));
     }
 
-    void tooltipsAreExact_data() {
-        QTest::addColumn<Field>("field");
-        QTest::addColumn<QString>("tooltip");
-        QTest::newRow("Text1") << Field::Text1 << "от 0 до 400 вольт";
-        QTest::newRow("Text2, trailing blank") << Field::Text2 << "обычно 50 гц ";
-        QTest::newRow("Text3") << Field::Text3 << "от 0 до разумного предела )";
-        QTest::newRow("Text7") << Field::Text7 << "реальное";
-        QTest::newRow("Text5") << Field::Text5 << "от 0 до 180 град. для 50 Гц от 0 до 10 мс.";
-        for (Field f : kAllFields)
-            if (!IsInput(f)) QTest::newRow(Name(f).data()) << f << QString();
-    }
+    void tooltipsAreExact_data() { AddTooltipRows("tooltip"); }
     void tooltipsAreExact() {
         QFETCH(Field, field);
         QFETCH(QString, tooltip);

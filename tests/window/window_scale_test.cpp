@@ -32,30 +32,6 @@ namespace {
 
 // ---- Where the texts are ---------------------------------------------------------
 
-// Where a text box draws its text: inside its frame, less the margin that
-// QLineEdit keeps (2 pixels at the sides, 1 at top and bottom).
-QRect TextArea(const QLineEdit& box) {
-    QStyleOptionFrame option;
-    option.initFrom(&box);
-    option.rect = box.rect();
-    option.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken;
-    option.features = QStyleOptionFrame::None;
-    return box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box).adjusted(2, 1, -2, -1);
-}
-
-QRect CaptionRect(const QGroupBox& frame) {
-    QStyleOptionGroupBox option;
-    option.initFrom(&frame);
-    option.text = frame.title();
-    option.lineWidth = 1;
-    option.textAlignment = frame.alignment();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    option.features = QStyleOptionFrame::None;
-    return frame.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &frame);
-}
-
 QRect ButtonContents(const QRadioButton& button) {
     QStyleOptionButton option;
     option.initFrom(&button);

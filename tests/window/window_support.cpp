@@ -1,5 +1,7 @@
 #include "window_support.h"
 
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 namespace tarvel::testing {
@@ -45,6 +47,40 @@ bool BoxesMirrorCore(const FormTarvel& form, QString* mismatch) {
         }
     }
     return true;
+}
+
+QRect TextArea(const QLineEdit& box) {
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.rect = box.rect();
+    option.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+    return box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box).adjusted(2, 1, -2, -1);
+}
+
+QRect CaptionRect(const QGroupBox& frame) {
+    QStyleOptionGroupBox option;
+    option.initFrom(&frame);
+    option.text = frame.title();
+    option.lineWidth = 1;
+    option.textAlignment = frame.alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.features = QStyleOptionFrame::None;
+    return frame.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &frame);
+}
+
+void AddTooltipRows(const char* column) {
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QString>(column);
+    QTest::newRow("Text1") << Field::Text1 << "от 0 до 400 вольт";
+    QTest::newRow("Text2, trailing blank") << Field::Text2 << "обычно 50 гц ";
+    QTest::newRow("Text3") << Field::Text3 << "от 0 до разумного предела )";
+    QTest::newRow("Text7") << Field::Text7 << "реальное";
+    QTest::newRow("Text5") << Field::Text5 << "от 0 до 180 град. для 50 Гц от 0 до 10 мс.";
+    for (Field f : kAllFields)
+        if (!IsInput(f)) QTest::newRow(Name(f).data()) << f << QString();
 }
 
 }  // namespace tarvel::testing

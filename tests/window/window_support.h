@@ -3,13 +3,19 @@
 #pragma once
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QMetaType>
 #include <QString>
 
 #include <memory>
 #include <string>
 
 #include "form_tarvel.h"
+
+// Fields and options as test data.
+Q_DECLARE_METATYPE(tarvel::Field)
+Q_DECLARE_METATYPE(tarvel::Option)
 
 namespace tarvel::testing {
 
@@ -36,5 +42,16 @@ void TypeIntoFocus(const QString& text);
 
 // Whether every text box shows exactly its field's text in the calculator.
 bool BoxesMirrorCore(const FormTarvel& form, QString* mismatch);
+
+// Where a text box draws its text: inside its frame, less the margin that
+// QLineEdit keeps (2 pixels at the sides, 1 at top and bottom).
+QRect TextArea(const QLineEdit& box);
+// Where the style puts a frame's caption.
+QRect CaptionRect(const QGroupBox& frame);
+
+// Adds the data columns "field" and the named text column, one row a text
+// box, with the tooltip the design gives it (none for the outputs; the one
+// of Text2 ends in a blank).
+void AddTooltipRows(const char* column);
 
 }  // namespace tarvel::testing
