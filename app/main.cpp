@@ -7,7 +7,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // The name of the program's desktop entry, by which a Wayland desktop
     // finds the launcher's name and icon for the window.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tarvel.Tarvel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TARVEL_APP_ID));
     tarvel::FormTarvel window;
     window.show();
     return QApplication::exec();

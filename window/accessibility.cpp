@@ -9,6 +9,7 @@
 #include "accessible_names.h"
 #include "controls.h"
 #include "design.h"
+#include "text_positions.h"
 
 namespace tarvel {
 
@@ -37,10 +38,6 @@ constexpr bool NamesMatchTheDesign() {
     return design::kAccessibleNames.size() == design::kTextBoxes.size();
 }
 static_assert(NamesMatchTheDesign(), "accessible names and text boxes disagree");
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::string_view CaptionOf(std::string_view frame) {
     for (const auto& row : design::kFrames)

@@ -48,7 +48,7 @@ ModelBinding::~ModelBinding() { calculator_.SetObserver(nullptr); }
 void ModelBinding::ShowState() {
     for (Field field : kAllFields) {
         const std::string& text = calculator_.Text(field);
-        ShowText(field, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        ShowText(field, ToQString(text));
         TextSelected(field, calculator_.SelectionOf(field));
     }
     for (Option option : kAllOptions)
@@ -65,7 +65,7 @@ void ModelBinding::ShowText(Field field, const QString& text) {
 }
 
 void ModelBinding::TextWritten(Field field, std::string_view text) {
-    ShowText(field, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    ShowText(field, ToQString(text));
 }
 
 void ModelBinding::LabelShown(Label label, bool visible) {

@@ -20,6 +20,7 @@
 
 #include "accessibility.h"
 #include "design.h"
+#include "text_positions.h"
 
 namespace tarvel {
 
@@ -71,10 +72,6 @@ constexpr bool StacksMatchRows() {
 static_assert(StacksMatchRows(), "stacking lists and control tables disagree");
 
 // ---- Units, texts, fonts ----------------------------------------------------
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QRect Pixels(const design::Place& p) {
     constexpr int k = design::kTwipsPerPixel;

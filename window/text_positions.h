@@ -1,13 +1,20 @@
-// Positions in a text box's text: the calculator counts characters (Unicode
-// code points), Qt counts UTF-16 units. They differ only for characters
-// outside the Basic Multilingual Plane, which take two units.
+// Texts and positions between the calculator and Qt. The calculator's texts
+// are UTF-8 and it counts characters (Unicode code points); Qt's are UTF-16
+// and it counts UTF-16 units. Positions differ only for characters outside
+// the Basic Multilingual Plane, which take two units.
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 #include <cstddef>
+#include <string_view>
 
 namespace tarvel {
+
+inline QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The number of characters before the UTF-16 position pos of text.
 std::size_t CharsBefore(QStringView text, qsizetype pos);

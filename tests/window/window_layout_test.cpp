@@ -16,6 +16,7 @@
 #include <map>
 
 #include "design.h"
+#include "text_positions.h"
 #include "window_support.h"
 
 using namespace tarvel;
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int kTwips = 15;  // per logical pixel
 
-QString ToQString(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 bool IsRed(QRgb p) { return qRed(p) > 150 && qGreen(p) < 110 && qBlue(p) < 110; }
 
