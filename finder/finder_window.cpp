@@ -13,9 +13,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSaveFile>
+#include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <sstream>
@@ -27,8 +31,11 @@
 #include "result_rows.h"
 #include "spectrum_picture.h"
 #include "step_table_model.h"
+#include "table_copy.h"
 #include "table_writer.h"
+#include "unit_conversion.h"
 #include "wave_picture.h"
+#include "window_placement.h"
 
 namespace tarvel::finder {
 namespace {
@@ -41,6 +48,16 @@ QColor mixed(const QColor& a, const QColor& b, double t) {
 }
 
 const QColor kAlarm(200, 30, 20);
+
+bool blank(const QString& text) { return text.trimmed().isEmpty(); }
+
+// The widest of the texts a caption takes, so that switching between them
+// moves nothing.
+void reserveWidth(QLabel& label, std::initializer_list<QString> texts) {
+    int widest = 0;
+    for (const QString& t : texts) widest = std::max(widest, label.fontMetrics().horizontalAdvance(t));
+    label.setMinimumWidth(widest);
+}
 
 }  // namespace
 
@@ -58,7 +75,9 @@ FinderWindow::FinderWindow(QWidget* parent) : QWidget(parent) {
     // the table, which wants less than the whole width. Each picture with
     // its title; one more picture is one more line here.
     auto* pictures = new QHBoxLayout;
-    addPicture(new CurvePicture, QStringLiteral("Мощность в зависимости от угла отсечки"), *pictures);
+    auto* curve = new CurvePicture;
+    connect(curve, &CurvePicture::valuePicked, this, &FinderWindow::pickWanted);
+    addPicture(curve, QStringLiteral("Мощность в зависимости от угла отсечки"), *pictures);
     addPicture(new WavePicture, QStringLiteral("Один период сети"), *pictures);
     auto* lower = new QHBoxLayout;
     lower->addWidget(makeTableGroup(), 4);
@@ -67,16 +86,33 @@ FinderWindow::FinderWindow(QWidget* parent) : QWidget(parent) {
     right->addLayout(pictures, 1);
     right->addLayout(lower, 1);
 
-    auto* top = new QHBoxLayout(this);
+    // The menu bar above and the status bar below span the whole width.
+    auto* outer = new QVBoxLayout(this);
+    const QMargins margins = outer->contentsMargins();
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(margins);
     top->addLayout(left, 0);
     top->addLayout(right, 1);
+    outer->addLayout(top, 1);
+    status_ = new QStatusBar;
+    status_->setObjectName(QStringLiteral("status"));
+    outer->addWidget(status_);
+    outer->setMenuBar(makeMenuBar());
     setTabOrder();
     showModeCaptions();
     recompute();
     // Settled before the window exists, so that showing it changes no size
     // that the window system was told.
-    top->activate();
-    resize(1280, 740);
+    outer->activate();
+    placeOnScreen();
+}
+
+void FinderWindow::placeOnScreen() {
+    const QRect placed = placeWithin(kOpeningSize, minimumSizeHint(), screen()->availableGeometry());
+    resize(placed.size());
+    move(placed.topLeft());
 }
 
 FinderWindow::~FinderWindow() = default;
@@ -87,15 +123,38 @@ QLineEdit* FinderWindow::makeInput(Input input, const char* name, const QString&
     inputs_[at(input)] = box;
     auto* problem = new QLabel;
     problem->setObjectName(QString::fromLatin1(name) + QStringLiteral("Problem"));
-    problem->setWordWrap(true);
     problem->setTextFormat(Qt::PlainText);
+    // One line kept for the problem whether there is one or not, and no
+    // width asked for it, so that a problem coming or going moves nothing.
+    problem->setFixedHeight(problem->fontMetrics().height());
+    problem->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     QPalette palette = problem->palette();
     palette.setColor(QPalette::WindowText, mixed(palette.color(QPalette::WindowText), kAlarm, 0.8));
     problem->setPalette(palette);
-    problem->hide();
     problems_[at(input)] = problem;
-    connect(box, &QLineEdit::textChanged, this, [this] { recompute(); });
+    connect(box, &QLineEdit::textChanged, this, [this, input] {
+        // A text set by a unit switch keeps its note; a person's edit
+        // ends it.
+        if (!converting_) {
+            edited_[at(input)] = true;
+            notes_[at(input)].clear();
+        }
+        recompute();
+    });
+    // Typing into a box that takes the focus replaces its text, whichever
+    // way the focus came.
+    box->installEventFilter(this);
     return box;
+}
+
+bool FinderWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* box = qobject_cast<QLineEdit*>(watched); box && !box->isReadOnly()) {
+            // After the click that brought the focus has placed the cursor.
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FinderWindow::addInputRow(QGridLayout& grid, int row, QLabel* caption, Input input) {
@@ -138,6 +197,8 @@ QBoxLayout* FinderWindow::groupOptions(QGroupBox& group, std::initializer_list<Q
     connect(buttons, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool checked) {
         if (!checked) return;
         showModeCaptions();
+        convertLoadBox();
+        convertWantedBox();
         recompute();
     });
     return line;
@@ -152,6 +213,8 @@ QWidget* FinderWindow::makeLoadGroup() {
     grid->addLayout(groupOptions(*group, {loadPower_, loadCurrent_, loadResistance_}, new QHBoxLayout), 0, 0, 1, 2);
     makeInput(Input::kLoad, "load", {});
     loadCaption_ = new QLabel;
+    reserveWidth(*loadCaption_, {QStringLiteral("Нагрузка, Вт"), QStringLiteral("Нагрузка, А"),
+                                 QStringLiteral("Нагрузка, Ом")});
     addInputRow(*grid, 1, loadCaption_, Input::kLoad);
     return group;
 }
@@ -164,6 +227,8 @@ QWidget* FinderWindow::makeWantedGroup() {
     grid->addLayout(groupOptions(*group, {wantedPower_, wantedShare_}, new QVBoxLayout), 0, 0, 1, 2);
     makeInput(Input::kWanted, "wanted", {});
     wantedCaption_ = new QLabel;
+    reserveWidth(*wantedCaption_, {QStringLiteral("Желаемая доля полной мощности, %"),
+                                   QStringLiteral("Желаемая мощность после регулировки, Вт")});
     addInputRow(*grid, 1, wantedCaption_, Input::kWanted);
     return group;
 }
@@ -177,6 +242,9 @@ QWidget* FinderWindow::makeResultsGroup() {
         auto* box = new QLineEdit;
         box->setObjectName(qText(row.name));
         box->setReadOnly(true);
+        // Read and selected with the mouse, read by a screen reader, but
+        // passed over by Tab, which walks the inputs.
+        box->setFocusPolicy(Qt::ClickFocus);
         box->setAccessibleName(QString::fromStdString(resultName(row)));
         caption->setBuddy(box);
         grid->addWidget(caption, line, 0);
@@ -205,7 +273,8 @@ QWidget* FinderWindow::makeTableGroup() {
     // Rows as high as a line of text, so that a table of 11 fits.
     table_->verticalHeader()->setMinimumSectionSize(fontMetrics().height() + 4);
     table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The columns share the width the table gets, as it grows.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setTabKeyNavigation(false);  // Tab leaves the table for the buttons
     layout->addWidget(table_, 1);
@@ -242,7 +311,6 @@ void FinderWindow::setTabOrder() {
         inputs_[at(Input::kVoltage)], inputs_[at(Input::kFrequency)], loadPower_, loadCurrent_,
         loadResistance_, inputs_[at(Input::kLoad)], wantedPower_, wantedShare_, inputs_[at(Input::kWanted)],
     };
-    for (const ResultLine& line : results_) order.push_back(line.box);
     order.insert(order.end(), {inputs_[at(Input::kStep)], table_, copy_, saveCsv_, saveHeader_});
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -277,24 +345,34 @@ void FinderWindow::showModeCaptions() {
 void FinderWindow::recompute() {
     finding_ = findCutoff(inputs());
     showProblems();
-    for (const ResultLine& line : results_) {
-        // Without a load only what the cut-off alone decides has a meaning.
-        const bool shown = !line.row->needs_load || finding_.load_typed;
-        line.caption->setVisible(shown);
-        line.box->setVisible(shown);
-        line.box->setText(QString::fromStdString(resultText(*line.row, finding_)));
-    }
+    bool problemsShown = false;
+    for (const QLabel* problem : problems_) problemsShown = problemsShown || !problem->text().isEmpty();
+    for (const ResultLine& line : results_)
+        line.box->setText(QString::fromStdString(resultText(*line.row, finding_, problemsShown)));
     for (FindingPicture* picture : pictures_) picture->showFinding(finding_);
+    updateTable();
+}
+
+void FinderWindow::updateTable() {
     model_->setSettings(finding_.table);
-    for (QPushButton* b : {copy_, saveCsv_, saveHeader_}) b->setEnabled(finding_.table.has_value());
+    model_->markNearest(finding_.row ? std::optional<double>(finding_.row->share_percent) : std::nullopt);
+    const bool has = finding_.table.has_value();
+    for (QPushButton* b : {copy_, saveCsv_, saveHeader_}) b->setEnabled(has);
+}
+
+bool FinderWindow::problemShown(Input input) const {
+    if (edited_[at(input)] || !blank(inputs_[at(input)]->text())) return true;
+    // A missing load matters once a wanted value has been typed.
+    return input == Input::kLoad && edited_[at(Input::kWanted)];
 }
 
 void FinderWindow::showProblems() {
     for (std::size_t i = 0; i < kInputCount; ++i) {
-        const QString problem = QString::fromStdString(finding_.problems[i]);
+        const Input input = static_cast<Input>(i);
+        const QString problem = QString::fromStdString(
+            !notes_[i].empty() ? notes_[i] : problemShown(input) ? finding_.problems[i] : std::string());
         QLabel* label = problems_[i];
         label->setText(problem);
-        label->setVisible(!problem.isEmpty());
         QLineEdit* box = inputs_[i];
         // A tint of the style's own base colour, light or dark alike.
         QPalette palette = QApplication::palette(box);
@@ -318,7 +396,8 @@ QString FinderWindow::tableText(table::Format format) const {
 }
 
 void FinderWindow::copyTable() {
-    const std::size_t rows = finding_.table ? finding_.table->steps.size() : 0;
+    if (!finding_.table) return;
+    const std::size_t rows = finding_.table->steps.size();
     if (rows > kMaxClipboardRows) {
         QMessageBox::information(this, QStringLiteral("Таблица не скопирована"),
                                  QStringLiteral("Таблица из %1 строк слишком велика для буфера обмена: "
@@ -326,7 +405,45 @@ void FinderWindow::copyTable() {
                                      .arg(rows));
         return;
     }
-    QGuiApplication::clipboard()->setText(tableText(table::Format::kText));
+    QGuiApplication::clipboard()->setText(tabSeparated(*model_));
+    status_->showMessage(QStringLiteral("Скопировано строк таблицы: %1").arg(rows));
+}
+
+void FinderWindow::setConverted(Input input, const std::string& text, const std::string& problem) {
+    notes_[at(input)] = problem;
+    converting_ = true;
+    inputs_[at(input)]->setText(QString::fromStdString(text));
+    converting_ = false;
+}
+
+void FinderWindow::convertLoadBox() {
+    FinderInputs now = inputs();
+    if (now.load_kind == loadKind_) return;
+    const cutoff::LoadKind to = now.load_kind;
+    now.load_kind = loadKind_;
+    loadKind_ = to;
+    const Conversion c = convertLoad(now, to);
+    setConverted(Input::kLoad, c.text, c.problem);
+}
+
+void FinderWindow::convertWantedBox() {
+    FinderInputs now = inputs();
+    if (now.wanted_kind == wantedKind_) return;
+    const table::StepsKind to = now.wanted_kind;
+    now.wanted_kind = wantedKind_;
+    wantedKind_ = to;
+    const Conversion c = convertWanted(now, to);
+    setConverted(Input::kWanted, c.text, c.problem);
+}
+
+void FinderWindow::pickWanted(const QString& value, bool watts) {
+    QRadioButton* kind = watts ? wantedPower_ : wantedShare_;
+    // The kind first, with nothing to carry over, then the value.
+    converting_ = true;
+    inputs_[at(Input::kWanted)]->clear();
+    converting_ = false;
+    kind->setChecked(true);
+    inputs_[at(Input::kWanted)]->setText(value);
 }
 
 void FinderWindow::chooseFileAndSave(table::Format format) {

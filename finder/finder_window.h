@@ -8,6 +8,7 @@
 // drawn from it.
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -19,8 +20,11 @@
 #include "finding.h"
 #include "settings.h"
 
+class QAction;
 class QGridLayout;
 class QGroupBox;
+class QMenuBar;
+class QStatusBar;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -59,6 +63,18 @@ public:
     // and says so in a message box. True when saved.
     bool saveTable(const QString& path, table::Format format);
 
+    // The size the window opens at where the screen has room for it.
+    static constexpr QSize kOpeningSize{1280, 740};
+
+    // Where the user's guide installed with the package is; and the guide
+    // opened in the desktop's viewer, or a message saying where it is
+    // missing.
+    static QString guidePath();
+    void showGuide();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // The table's settings in the format; only while the table has them.
     table::Settings tableSettings(table::Format format) const;
@@ -80,11 +96,26 @@ private:
     void addInputRow(QGridLayout& grid, int row, QLabel* caption, Input input);
     void addPicture(FindingPicture* picture, const QString& title, QBoxLayout& row, int stretch = 1);
     void setTabOrder();
+    // The menu bar and its actions (finder_menu.cpp).
+    QMenuBar* makeMenuBar();
+    void showAbout();
+    // Opens within the screen's available area (window_placement.h).
+    void placeOnScreen();
+    // Switching a unit carries the box's value over (unit_conversion.h).
+    void convertLoadBox();
+    void convertWantedBox();
+    void setConverted(Input input, const std::string& text, const std::string& problem);
+    // A click on the curve: the wanted value set to the point's.
+    void pickWanted(const QString& value, bool watts);
+    // Whether a box's problem is shown: not for a box left blank that
+    // nobody has edited yet, so the window starts quiet.
+    bool problemShown(Input input) const;
 
     void recompute();
     void showProblems();
     void showModeCaptions();
     void copyTable();
+    void updateTable();
     void chooseFileAndSave(table::Format format);
     void tellSaveFailed(const QString& path, const QString& reason);
 
@@ -97,6 +128,15 @@ private:
     QRadioButton* wantedShare_ = nullptr;
     QLabel* loadCaption_ = nullptr;
     QLabel* wantedCaption_ = nullptr;
+    QStatusBar* status_ = nullptr;
+    QAction* copyAction_ = nullptr;
+    // Which boxes have been edited since the window opened; and a note on
+    // a box emptied by a unit switch, shown until the box is edited.
+    std::array<bool, kInputCount> edited_{};
+    std::array<std::string, kInputCount> notes_{};
+    cutoff::LoadKind loadKind_ = cutoff::LoadKind::kPower;
+    table::StepsKind wantedKind_ = table::StepsKind::kWatts;
+    bool converting_ = false;
     std::vector<ResultLine> results_;
     std::vector<FindingPicture*> pictures_;
     StepTableModel* model_ = nullptr;

@@ -44,8 +44,10 @@ std::string resultName(const ResultRow& row) {
     return name;
 }
 
-std::string resultText(const ResultRow& row, const Finding& finding) {
-    if (!finding.row || (row.needs_load && !finding.hasLoad())) return std::string(NoValueText);
+std::string resultText(const ResultRow& row, const Finding& finding, bool problems_shown) {
+    if (row.needs_load && !finding.load_typed) return std::string(kNotApplicable);
+    if (!finding.row || (row.needs_load && !finding.hasLoad()))
+        return std::string(problems_shown ? NoValueText : kNotApplicable);
     const double value =
         row.value ? row.value(finding) : table::ValueOf(*finding.row, finding.spectrum->grid, row.column);
     return table::ForReading(row.column, value);

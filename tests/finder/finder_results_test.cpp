@@ -120,14 +120,16 @@ private slots:
         for (auto it = headingOf.begin(); it != headingOf.end(); ++it) {
             QLineEdit* box = Box(*window_, it.key());
             QVERIFY2(box, qPrintable(it.key()));
-            QCOMPARE(box->isVisible(), withLoad || !kNeedLoad.contains(it.key()));
-            if (box->isVisible()) QCOMPARE(box->text(), row.value(it.value()));
+            // Every result keeps its row; what needs a load is a dash without.
+            QVERIFY2(box->isVisible(), qPrintable(it.key()));
+            QCOMPARE(box->text(), withLoad || !kNeedLoad.contains(it.key()) ? row.value(it.value()) : "—");
             // Undefined is a dash, never inf or nan.
             QVERIFY2(!box->text().contains("inf") && !box->text().contains("nan"), qPrintable(it.key()));
         }
         // P0: tarvel-table's power at a share of 100 %, no cut-off at all.
         QLineEdit* full = Box(*window_, "fullPower");
-        QCOMPARE(full->isVisible(), withLoad);
+        QVERIFY(full->isVisible());
+        if (!withLoad) QCOMPARE(full->text(), "—");
         if (withLoad) {
             const QByteArray whole = RunTable(mainsAndLoad + QStringList{"--share", "100"}, &error);
             QVERIFY2(!whole.isNull(), qPrintable(error));
@@ -135,7 +137,7 @@ private slots:
         }
         for (const QString& name : kInputs) {
             auto* problem = window_->findChild<QLabel*>(name + "Problem");
-            QVERIFY2(problem && problem->isHidden(), qPrintable(name));
+            QVERIFY2(problem && problem->text().isEmpty(), qPrintable(name));
         }
     }
 
@@ -164,8 +166,7 @@ private slots:
         QFETCH(QString, thd);
         QFETCH(QString, classAMax);
         TypeCase(*window_, "230", "50", loadKind, "1000", "share", share);
-        QCOMPARE(Box(*window_, "apparentPower")->isVisible(), !apparentPower.isEmpty());
-        if (!apparentPower.isEmpty()) QCOMPARE(Box(*window_, "apparentPower")->text(), apparentPower);
+        QCOMPARE(Box(*window_, "apparentPower")->text(), apparentPower.isEmpty() ? "—" : apparentPower);
         QCOMPARE(Box(*window_, "powerFactor")->text(), powerFactor);
         QCOMPARE(Box(*window_, "thd")->text(), thd);
         QCOMPARE(Box(*window_, "classAMax")->text(), classAMax);
@@ -249,22 +250,26 @@ private slots:
             auto* problem = window_->findChild<QLabel*>(name + "Problem");
             QLineEdit* input = Box(*window_, name);
             const bool isBad = name == box;
-            QCOMPARE(problem->isVisible(), isBad);
+            // The problem's line is kept whether it says something or not.
+            QVERIFY(problem->isVisible());
             QCOMPARE(problem->text(), isBad ? message : QString());
             QCOMPARE(input->accessibleDescription(), isBad ? message : QString());
             // A tint marks the box.
             QCOMPARE(input->palette().color(QPalette::Base) != QApplication::palette(input).color(QPalette::Base),
                      isBad);
         }
+        // A blank load box: what needs a load does not apply.
+        const bool noLoad = Box(*window_, "load")->text().trimmed().isEmpty();
         for (const QString& name : kResults) {
             QLineEdit* result = Box(*window_, name);
-            if (result->isVisible()) QCOMPARE(result->text(), QString::fromLatin1(NoValueText.data()));
+            QCOMPARE(result->text(), noLoad && kNeedLoad.contains(name) ? QStringLiteral("—")
+                                                                        : QString::fromLatin1(NoValueText.data()));
         }
         QVERIFY(!window_->finding().row);
 
         // Put right again, everything is back.
         TypeInto(bad, good);
-        QVERIFY(window_->findChild<QLabel*>(box + "Problem")->isHidden());
+        QVERIFY(window_->findChild<QLabel*>(box + "Problem")->text().isEmpty());
         QCOMPARE(Box(*window_, "angle")->text(), QStringLiteral("90"));
         QCOMPARE(Box(*window_, "time")->text(), QStringLiteral("5"));
     }
