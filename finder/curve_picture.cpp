@@ -43,7 +43,9 @@ std::optional<double> CurvePicture::angleUnder(QPointF pixel) const {
     const QRectF area = f.area();
     if (pixel.x() < area.left() || pixel.x() > area.right() || pixel.y() < area.top() || pixel.y() > area.bottom())
         return std::nullopt;
-    return std::clamp(f.xAt(pixel.x()), 0.0, 180.0);
+    // To the tenth of a degree that is shown: what a click picks is what
+    // hovering showed.
+    return std::round(std::clamp(f.xAt(pixel.x()), 0.0, 180.0) * 10) / 10;
 }
 
 QString CurvePicture::valueText(double angle_deg) const {

@@ -29,8 +29,8 @@ public:
     // frame's mapping; nothing without a cut-off found.
     std::optional<QPointF> markerPoint() const;
 
-    // The angle under a point of the widget, within the plotting area and
-    // while the curve is drawn; and the curve's value at it as read (W with
+    // The angle under a point of the widget to a tenth of a degree, within
+    // the plotting area and while the curve is drawn; and the curve's value at it as read (W with
     // a load, % without), the text that hovering shows and a click picks.
     std::optional<double> angleUnder(QPointF pixel) const;
     QString valueText(double angle_deg) const;

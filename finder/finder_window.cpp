@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -55,7 +56,10 @@ bool blank(const QString& text) { return text.trimmed().isEmpty(); }
 // moves nothing.
 void reserveWidth(QLabel& label, std::initializer_list<QString> texts) {
     int widest = 0;
-    for (const QString& t : texts) widest = std::max(widest, label.fontMetrics().horizontalAdvance(t));
+    for (const QString& t : texts) {
+        label.setText(t);
+        widest = std::max(widest, label.sizeHint().width());
+    }
     label.setMinimumWidth(widest);
 }
 
@@ -138,6 +142,8 @@ QLineEdit* FinderWindow::makeInput(Input input, const char* name, const QString&
         if (!converting_) {
             edited_[at(input)] = true;
             notes_[at(input)].clear();
+            // What another box was typed as may now convert otherwise.
+            typed_.fill({});
         }
         recompute();
     });
@@ -150,8 +156,11 @@ QLineEdit* FinderWindow::makeInput(Input input, const char* name, const QString&
 bool FinderWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         if (auto* box = qobject_cast<QLineEdit*>(watched); box && !box->isReadOnly()) {
-            // After the click that brought the focus has placed the cursor.
-            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+            // A click places the cursor after the focus came: select after it.
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+                QTimer::singleShot(0, box, &QLineEdit::selectAll);
+            else
+                box->selectAll();
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -409,10 +418,19 @@ void FinderWindow::copyTable() {
     status_->showMessage(QStringLiteral("Скопировано строк таблицы: %1").arg(rows));
 }
 
-void FinderWindow::setConverted(Input input, const std::string& text, const std::string& problem) {
-    notes_[at(input)] = problem;
+void FinderWindow::setConverted(Input input, int from, int to, Conversion conversion) {
+    Typed& typed = typed_[at(input)];
+    if (typed.kind < 0) typed = {from, inputs_[at(input)]->text().toStdString()};
+    if (typed.kind == to) {
+        // Back where it was typed: the text as typed, not its round trip.
+        conversion = {typed.text, {}};
+        typed = {};
+    } else if (!conversion.problem.empty()) {
+        typed = {};
+    }
+    notes_[at(input)] = conversion.problem;
     converting_ = true;
-    inputs_[at(input)]->setText(QString::fromStdString(text));
+    inputs_[at(input)]->setText(QString::fromStdString(conversion.text));
     converting_ = false;
 }
 
@@ -422,8 +440,7 @@ void FinderWindow::convertLoadBox() {
     const cutoff::LoadKind to = now.load_kind;
     now.load_kind = loadKind_;
     loadKind_ = to;
-    const Conversion c = convertLoad(now, to);
-    setConverted(Input::kLoad, c.text, c.problem);
+    setConverted(Input::kLoad, int(now.load_kind), int(to), convertLoad(now, to));
 }
 
 void FinderWindow::convertWantedBox() {
@@ -432,8 +449,7 @@ void FinderWindow::convertWantedBox() {
     const table::StepsKind to = now.wanted_kind;
     now.wanted_kind = wantedKind_;
     wantedKind_ = to;
-    const Conversion c = convertWanted(now, to);
-    setConverted(Input::kWanted, c.text, c.problem);
+    setConverted(Input::kWanted, int(now.wanted_kind), int(to), convertWanted(now, to));
 }
 
 void FinderWindow::pickWanted(const QString& value, bool watts) {

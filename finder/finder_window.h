@@ -19,6 +19,7 @@
 
 #include "finding.h"
 #include "settings.h"
+#include "unit_conversion.h"
 
 class QAction;
 class QGridLayout;
@@ -104,7 +105,9 @@ private:
     // Switching a unit carries the box's value over (unit_conversion.h).
     void convertLoadBox();
     void convertWantedBox();
-    void setConverted(Input input, const std::string& text, const std::string& problem);
+    // Sets a converted text; the text typed in the unit it came from is
+    // given back unchanged when the unit is switched back before an edit.
+    void setConverted(Input input, int from, int to, Conversion conversion);
     // A click on the curve: the wanted value set to the point's.
     void pickWanted(const QString& value, bool watts);
     // Whether a box's problem is shown: not for a box left blank that
@@ -137,6 +140,11 @@ private:
     cutoff::LoadKind loadKind_ = cutoff::LoadKind::kPower;
     table::StepsKind wantedKind_ = table::StepsKind::kWatts;
     bool converting_ = false;
+    struct Typed {
+        int kind = -1;  // the unit (a LoadKind or StepsKind) it was typed in; -1 for none
+        std::string text;
+    };
+    std::array<Typed, kInputCount> typed_{};
     std::vector<ResultLine> results_;
     std::vector<FindingPicture*> pictures_;
     StepTableModel* model_ = nullptr;
