@@ -73,7 +73,7 @@ FinderWindow::FinderWindow(QWidget* parent) : QWidget(parent) {
     left->addWidget(makeMainsGroup());
     left->addWidget(makeLoadGroup());
     left->addWidget(makeWantedGroup());
-    left->addWidget(makeResultsGroup());
+    left->addWidget(makeResultsGroup(QStringLiteral("Результат"), cutoffResultRows(), 1));
     left->addStretch(1);
     // The pictures side by side over the table, and the harmonics beside
     // the table, which wants less than the whole width. Each picture with
@@ -86,8 +86,11 @@ FinderWindow::FinderWindow(QWidget* parent) : QWidget(parent) {
     auto* lower = new QHBoxLayout;
     lower->addWidget(makeTableGroup(), 4);
     addPicture(new SpectrumPicture, QStringLiteral("Гармоники тока и пределы класса A"), *lower, 3);
+    // What the mains sees between the pictures and the table, two results
+    // a line, so that the left column fits a low screen.
     auto* right = new QVBoxLayout;
     right->addLayout(pictures, 1);
+    right->addWidget(makeResultsGroup(QStringLiteral("Что видит сеть"), mainsResultRows(), 2));
     right->addLayout(lower, 1);
 
     // The menu bar above and the status bar below span the whole width.
@@ -166,11 +169,11 @@ bool FinderWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void FinderWindow::addInputRow(QGridLayout& grid, int row, QLabel* caption, Input input) {
+void FinderWindow::addInputRow(QGridLayout& grid, int row, QLabel* caption, Input input, int column) {
     caption->setBuddy(inputs_[at(input)]);
-    grid.addWidget(caption, row, 0);
-    grid.addWidget(inputs_[at(input)], row, 1);
-    grid.addWidget(problems_[at(input)], row + 1, 0, 1, 2);
+    grid.addWidget(caption, row, column);
+    grid.addWidget(inputs_[at(input)], row, column + 1);
+    grid.addWidget(problems_[at(input)], row + 1, column, 1, 2);
 }
 
 QWidget* FinderWindow::makeMainsGroup() {
@@ -179,8 +182,9 @@ QWidget* FinderWindow::makeMainsGroup() {
     const FinderInputs defaults;
     makeInput(Input::kVoltage, "voltage", qText(defaults.voltage));
     makeInput(Input::kFrequency, "frequency", qText(defaults.frequency));
+    // Side by side: the left column fits a low screen.
     addInputRow(*grid, 0, new QLabel(QStringLiteral("Напряжение сети, В")), Input::kVoltage);
-    addInputRow(*grid, 2, new QLabel(QStringLiteral("Частота сети, Гц")), Input::kFrequency);
+    addInputRow(*grid, 0, new QLabel(QStringLiteral("Частота сети, Гц")), Input::kFrequency, 2);
     inputs_[at(Input::kVoltage)]->setAccessibleName(QStringLiteral("Напряжение сети, В"));
     inputs_[at(Input::kFrequency)]->setAccessibleName(QStringLiteral("Частота сети, Гц"));
     return group;
@@ -242,11 +246,11 @@ QWidget* FinderWindow::makeWantedGroup() {
     return group;
 }
 
-QWidget* FinderWindow::makeResultsGroup() {
-    auto* group = new QGroupBox(QStringLiteral("Результат"));
+QWidget* FinderWindow::makeResultsGroup(const QString& title, std::span<const ResultRow> rows, int pairs) {
+    auto* group = new QGroupBox(title);
     auto* grid = new QGridLayout(group);
-    int line = 0;
-    for (const ResultRow& row : resultRows()) {
+    int place = 0;
+    for (const ResultRow& row : rows) {
         auto* caption = new QLabel(qText(row.caption));
         auto* box = new QLineEdit;
         box->setObjectName(qText(row.name));
@@ -256,10 +260,10 @@ QWidget* FinderWindow::makeResultsGroup() {
         box->setFocusPolicy(Qt::ClickFocus);
         box->setAccessibleName(QString::fromStdString(resultName(row)));
         caption->setBuddy(box);
-        grid->addWidget(caption, line, 0);
-        grid->addWidget(box, line, 1);
+        grid->addWidget(caption, place / pairs, 2 * (place % pairs));
+        grid->addWidget(box, place / pairs, 2 * (place % pairs) + 1);
         results_.push_back({&row, caption, box});
-        ++line;
+        ++place;
     }
     return group;
 }

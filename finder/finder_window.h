@@ -15,6 +15,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "finding.h"
@@ -88,13 +89,16 @@ private:
     QWidget* makeMainsGroup();
     QWidget* makeLoadGroup();
     QWidget* makeWantedGroup();
-    QWidget* makeResultsGroup();
+    // A group of result rows, in the given number of caption-and-box pairs
+    // a line.
+    QWidget* makeResultsGroup(const QString& title, std::span<const ResultRow> rows, int pairs);
     QWidget* makeTableGroup();
     QLineEdit* makeInput(Input input, const char* name, const QString& text);
     static QRadioButton* makeOption(const char* name, const QString& caption);
     QBoxLayout* groupOptions(QGroupBox& group, std::initializer_list<QRadioButton*> options, QBoxLayout* line);
-    // Adds the box's caption, the box and under it its explanation to a grid.
-    void addInputRow(QGridLayout& grid, int row, QLabel* caption, Input input);
+    // Adds the box's caption, the box and under it its explanation to a
+    // grid, from the column given.
+    void addInputRow(QGridLayout& grid, int row, QLabel* caption, Input input, int column = 0);
     void addPicture(FindingPicture* picture, const QString& title, QBoxLayout& row, int stretch = 1);
     void setTabOrder();
     // The menu bar and its actions (finder_menu.cpp).

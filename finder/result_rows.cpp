@@ -38,6 +38,13 @@ constexpr std::array<ResultRow, 11> kRows{{
 
 std::span<const ResultRow> resultRows() { return kRows; }
 
+// What the mains sees starts with the apparent power.
+constexpr std::size_t kCutoffRows = 7;
+static_assert(kRows[kCutoffRows].column == Column::kApparentPower);
+
+std::span<const ResultRow> cutoffResultRows() { return std::span(kRows).first(kCutoffRows); }
+std::span<const ResultRow> mainsResultRows() { return std::span(kRows).subspan(kCutoffRows); }
+
 std::string resultName(const ResultRow& row) {
     std::string name(row.caption);
     std::replace(name.begin(), name.end(), '\n', ' ');

@@ -28,6 +28,10 @@ struct ResultRow {
 };
 
 std::span<const ResultRow> resultRows();
+// The same in two parts: the cut-off with the load's values after
+// regulation, and what the mains sees (from the apparent power on).
+std::span<const ResultRow> cutoffResultRows();
+std::span<const ResultRow> mainsResultRows();
 
 // The row's name for assistive technology: its caption in one line.
 std::string resultName(const ResultRow& row);

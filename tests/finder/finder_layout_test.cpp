@@ -190,6 +190,9 @@ private slots:
         const QRect available = window_->screen()->availableGeometry();
         const QSize minimum = window_->minimumSizeHint();
         QVERIFY(window_->size().width() >= minimum.width() && window_->size().height() >= minimum.height());
+        // Full HD scaled by 1.5 is 1280 × 720: the window fits it.
+        if (available.width() >= 1280 && available.height() >= 720)
+            QVERIFY(minimum.height() + finder::kFrameAllowance.height() <= available.height());
         if (minimum.width() + finder::kFrameAllowance.width() <= available.width() &&
             minimum.height() + finder::kFrameAllowance.height() <= available.height())
             QVERIFY2(available.contains(window_->geometry()),
