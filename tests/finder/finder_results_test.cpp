@@ -22,13 +22,13 @@ using namespace tarvel::testing;
 
 namespace {
 
-// The text table's columns by heading: its line of headings split where
-// two blanks or more part them, beside the values of its one row.
+// The text table's columns by heading (in one line or more), beside the
+// values of its one row.
 QMap<QString, QString> TextRow(const QByteArray& text) {
     const QStringList lines = TextTableLines(text);
     QMap<QString, QString> row;
-    if (lines.size() != 2) return row;
-    const QStringList headings = lines[0].trimmed().split(QRegularExpression(QStringLiteral(" {2,}")));
+    if (lines.size() < 2) return row;
+    const QStringList headings = TextTableHeadings(lines, lines.size() - 1);
     const QStringList values = TextRowValues(text);
     for (qsizetype i = 0; i < headings.size() && i < values.size(); ++i) row[headings[i]] = values[i];
     return row;
