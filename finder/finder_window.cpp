@@ -23,7 +23,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <sstream>
 
 #include "curve_picture.h"
 #include "device_stream.h"
@@ -32,6 +31,7 @@
 #include "result_rows.h"
 #include "spectrum_picture.h"
 #include "step_table_model.h"
+#include "stretched_columns.h"
 #include "table_copy.h"
 #include "table_writer.h"
 #include "unit_conversion.h"
@@ -100,7 +100,13 @@ FinderWindow::FinderWindow(QWidget* parent) : QWidget(parent) {
     outer->setSpacing(0);
     auto* top = new QHBoxLayout;
     top->setContentsMargins(margins);
-    top->addLayout(left, 0);
+    // The boxes as narrow as they can be without clipping a caption, so
+    // that the pictures and the table get the rest of the width.
+    auto* leftPanel = new QWidget;
+    left->setContentsMargins(0, 0, 0, 0);
+    leftPanel->setLayout(left);
+    leftPanel->setMaximumWidth(leftPanel->minimumSizeHint().width());
+    top->addWidget(leftPanel, 0);
     top->addLayout(right, 1);
     outer->addLayout(top, 1);
     status_ = new QStatusBar;
@@ -286,8 +292,8 @@ QWidget* FinderWindow::makeTableGroup() {
     // Rows as high as a line of text, so that a table of 11 fits.
     table_->verticalHeader()->setMinimumSectionSize(fontMetrics().height() + 4);
     table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-    // The columns share the width the table gets, as it grows.
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The columns as wide as they need, and wider alike as the table grows.
+    new StretchedColumns(*table_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setTabKeyNavigation(false);  // Tab leaves the table for the buttons
     layout->addWidget(table_, 1);
@@ -399,13 +405,6 @@ table::Settings FinderWindow::tableSettings(table::Format format) const {
     table::Settings settings = *finding_.table;
     settings.format = format;
     return settings;
-}
-
-QString FinderWindow::tableText(table::Format format) const {
-    if (!finding_.table) return {};
-    std::ostringstream out;
-    table::WriteTable(tableSettings(format), out);
-    return QString::fromStdString(out.str());
 }
 
 void FinderWindow::copyTable() {

@@ -5,7 +5,8 @@
 // period and of the harmonic currents against Class A, and a table of
 // steps that can be copied and saved. Every edit reads all boxes again into
 // one Finding (finding.h), and every result, picture and the table are
-// drawn from it.
+// drawn from it. A menu bar (finder_menu.cpp) and a status bar frame it;
+// nothing in it moves while a person types.
 #pragma once
 
 #include <QSize>
@@ -56,10 +57,6 @@ public:
     FinderInputs inputs() const;
     const Finding& finding() const { return finding_; }
 
-    // The table of steps in a format of tarvel-table, written by its
-    // writer; empty while the table has no settings. The text format is
-    // what the clipboard gets.
-    QString tableText(table::Format format) const;
     // Writes the table in the format (CSV or C header) to the path,
     // atomically: a failed save leaves whatever file was there as it was,
     // and says so in a message box. True when saved.

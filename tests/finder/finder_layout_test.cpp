@@ -224,21 +224,34 @@ private slots:
         }
     }
 
+    // The columns as wide as their headings and values need, none clipped,
+    // and, where the table has more room, all of it shared among them.
     void columnsStretch() {
         TypeInto(Box(*window_, "load"), "1000");
+        QCoreApplication::processEvents();
         QTableView* table = Table(*window_);
-        const auto total = [table] {
+        const int columns = table->model()->columnCount();
+        QCOMPARE(columns, 6);
+        const auto total = [table, columns] {
             int sum = 0;
-            for (int c = 0; c < table->model()->columnCount(); ++c) sum += table->columnWidth(c);
+            for (int c = 0; c < columns; ++c) sum += table->columnWidth(c);
             return sum;
         };
+        const auto unclipped = [table, columns] {
+            for (int c = 0; c < columns; ++c)
+                if (table->columnWidth(c) < table->horizontalHeader()->sectionSizeHint(c)) return false;
+            return true;
+        };
+        QVERIFY(unclipped());
+        window_->resize(window_->minimumSize().width() + 600, window_->height());
         QCoreApplication::processEvents();
-        QVERIFY(std::abs(total() - table->viewport()->width()) <= table->model()->columnCount());
-        const int before = total();
-        window_->resize(window_->width() + 300, window_->height());
+        const int wide = total();
+        QVERIFY(unclipped());
+        QCOMPARE(wide, table->viewport()->width());
+        window_->resize(window_->width() + 200, window_->height());
         QCoreApplication::processEvents();
-        QVERIFY(total() > before);
-        QVERIFY(std::abs(total() - table->viewport()->width()) <= table->model()->columnCount());
+        QVERIFY(total() > wide);
+        QCOMPARE(total(), table->viewport()->width());
     }
 
     // The table is built again only when what its rows show changes: the
