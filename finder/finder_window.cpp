@@ -24,6 +24,8 @@
 #include <QVBoxLayout>
 
 
+#include <algorithm>
+
 #include "curve_picture.h"
 #include "device_stream.h"
 #include "number_reading.h"
