@@ -38,10 +38,8 @@ QMenuBar* FinderWindow::makeMenuBar() {
     QAction* quit = file->addAction(QStringLiteral("В&ыход"), this, &QWidget::close);
     quit->setObjectName(QStringLiteral("quitAction"));
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    // The table's actions while there is a table.
-    connect(file, &QMenu::aboutToShow, this, [this, csv, header] {
-        for (QAction* a : {copyAction_, csv, header}) a->setEnabled(finding_.table.has_value());
-    });
+    // Enabled while there is a table, keys and menu alike (updateTable).
+    tableActions_ = {copyAction_, csv, header};
 
     QMenu* help = bar->addMenu(QStringLiteral("&Справка"));
     QAction* guide = help->addAction(QStringLiteral("&Руководство"), this, [this] { showGuide(); });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "finder_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
@@ -379,6 +380,7 @@ void FinderWindow::updateTable() {
     model_->markNearest(finding_.row ? std::optional<double>(finding_.row->share_percent) : std::nullopt);
     const bool has = finding_.table.has_value();
     for (QPushButton* b : {copy_, saveCsv_, saveHeader_}) b->setEnabled(has);
+    for (QAction* a : tableActions_) a->setEnabled(has);
 }
 
 bool FinderWindow::problemShown(Input input) const {

@@ -134,6 +134,7 @@ private:
     QLabel* wantedCaption_ = nullptr;
     QStatusBar* status_ = nullptr;
     QAction* copyAction_ = nullptr;
+    std::vector<QAction*> tableActions_;  // those that need a table
     // Which boxes have been edited since the window opened; and a note on
     // a box emptied by a unit switch, shown until the box is edited.
     std::array<bool, kInputCount> edited_{};

@@ -323,6 +323,15 @@ private slots:
             QCOMPARE(action->shortcut(), key);
         }
         QVERIFY(finder::FinderWindow::guidePath().endsWith("/share/doc/tarvel/guide.ru.md"));
+        // The table's actions follow the table, whether the menu was opened
+        // or not: a wrong step takes it away, a right one gives it back.
+        TypeInto(Box(*window_, "step"), "0");
+        for (const char* name : {"copyAction", "saveCsvAction", "saveHeaderAction"})
+            QVERIFY2(!Action(*window_, name)->isEnabled(), name);
+        TypeInto(Box(*window_, "step"), "5");
+        for (const char* name : {"copyAction", "saveCsvAction", "saveHeaderAction"})
+            QVERIFY2(Action(*window_, name)->isEnabled(), name);
+        QVERIFY(Action(*window_, "quitAction")->isEnabled());
     }
 
     void ctrlCCopiesTheTableWhereItHasTheFocus() {
