@@ -10,16 +10,18 @@
 
 namespace tarvel::finder {
 
-StretchedColumns::StretchedColumns(QTableView& view) : QObject(&view), view_(view) {
+StretchedColumns::StretchedColumns(QTableView& view) : QObject(&view), view_(view), viewport_(view.viewport()) {
     view.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view.viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
     // A new table has new headings and values: after the view has them.
     if (QAbstractItemModel* model = view.model())
         connect(model, &QAbstractItemModel::modelReset, this, &StretchedColumns::fit, Qt::QueuedConnection);
 }
 
 bool StretchedColumns::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view_.viewport() && event->type() == QEvent::Resize) fit();
+    // The viewport as it was when watched: the view may be half destroyed
+    // when its last events come.
+    if (watched == viewport_ && event->type() == QEvent::Resize) fit();
     return QObject::eventFilter(watched, event);
 }
 

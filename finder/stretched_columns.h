@@ -26,6 +26,7 @@ protected:
 
 private:
     QTableView& view_;
+    QObject* viewport_;
 };
 
 }  // namespace tarvel::finder
