@@ -20,6 +20,7 @@
 #include <sys/resource.h>
 
 #include "finder_support.h"
+#include "reason_label.h"
 
 using namespace tarvel;
 using namespace tarvel::testing;
@@ -177,9 +178,9 @@ private slots:
         QFETCH(QString, step);
         QFETCH(QString, message);
         typeSettings("220", "50", "power", "1000", step);
-        auto* problem = window_->findChild<QLabel*>("stepProblem");
+        auto* problem = window_->findChild<finder::ReasonLabel*>("stepProblem");
         QVERIFY(problem->isVisible());
-        QCOMPARE(problem->text(), message);
+        QCOMPARE(problem->reason(), message);
         QCOMPARE(qobject_cast<QTableView*>(Child(*window_, "table"))->model()->rowCount(), 0);
         for (const char* name : {"copy", "saveCsv", "saveHeader"})
             QVERIFY2(!Child(*window_, name)->isEnabled(), name);
