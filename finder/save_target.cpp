@@ -30,14 +30,17 @@ QString saveTargetProblem(const QString& path) {
     if (lstat(name.constData(), &link) != 0) return {};  // a new name, or the save's own error
     struct stat target {};
     // stat follows every link to the end of the chain.
+    QString what;
     if (stat(name.constData(), &target) != 0) {
-        if (errno == ENOENT) return QStringLiteral("символьная ссылка ведёт к несуществующему файлу");
+        if (errno != ENOENT) return {};
+        what = QStringLiteral("символьная ссылка ведёт к несуществующему файлу");
+    } else if (S_ISREG(target.st_mode)) {
         return {};
+    } else {
+        const Kind kind = kindOf(target.st_mode);
+        what = S_ISLNK(link.st_mode) ? QStringLiteral("символьная ссылка ведёт к ") + QString::fromUtf8(kind.linkedTo)
+                                     : QStringLiteral("это ") + QString::fromUtf8(kind.itself);
     }
-    if (S_ISREG(target.st_mode)) return {};
-    const Kind kind = kindOf(target.st_mode);
-    const QString what = S_ISLNK(link.st_mode) ? QStringLiteral("символьная ссылка ведёт к ") + QString::fromUtf8(kind.linkedTo)
-                                               : QStringLiteral("это ") + QString::fromUtf8(kind.itself);
     return what + QStringLiteral("; таблицу можно сохранить только в обычный файл или под новым именем");
 }
 
