@@ -16,7 +16,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -109,12 +108,3 @@ BENCHMARK_CAPTURE(SaveTenMillionRows, complete, false)->Iterations(1)->Unit(benc
 
 }  // namespace
 }  // namespace tarvel::finder
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
