@@ -2,6 +2,7 @@
 #include "reason_label.h"
 
 #include <QFontMetrics>
+#include <QTextDocument>
 #include <QStringView>
 
 namespace tarvel::finder {
@@ -57,7 +58,9 @@ ReasonLabel::ReasonLabel(QWidget* parent) : QLabel(parent) {
 
 void ReasonLabel::setReason(const QString& reason) {
     reason_ = shortReason(reason);
-    setToolTip(reason_);
+    // The whole line on hover where the width cuts it; as plain text, for
+    // a tool tip that looks like markup is read as such.
+    setToolTip(reason_.isEmpty() ? QString() : Qt::convertFromPlainText(reason_, Qt::WhiteSpaceNormal));
     fitToWidth();
     setVisible(!reason_.isEmpty());
 }

@@ -95,6 +95,15 @@ private slots:
         QCOMPARE(window_->minimumSizeHint().width(), minimum);
     }
 
+    // What was typed is quoted as it is, on the line and in its tool tip.
+    void markupInABoxIsShownAsText() {
+        PasteInto(Box(*window_, "voltage"), "<b>bold</b>");
+        auto* reason = window_->findChild<finder::ReasonLabel*>("voltageProblem");
+        QVERIFY2(reason->text().contains("«<b>bold</b>»"), qPrintable(reason->text()));
+        QCOMPARE(reason->textFormat(), Qt::PlainText);
+        QVERIFY2(reason->toolTip().contains("&lt;b&gt;bold&lt;/b&gt;"), qPrintable(reason->toolTip()));
+    }
+
     void shortReasonCutsLongQuotes_data() {
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("shortened");
