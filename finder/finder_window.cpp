@@ -11,23 +11,25 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include <sstream>
 
 #include "curve_picture.h"
-#include "device_stream.h"
 #include "number_reading.h"
+#include "plain_message.h"
 #include "qt_text.h"
+#include "reason_label.h"
 #include "result_rows.h"
+#include "save_progress.h"
 #include "spectrum_picture.h"
 #include "step_table_model.h"
+#include "table_save.h"
 #include "table_writer.h"
+#include "text_box.h"
 #include "wave_picture.h"
 
 namespace tarvel::finder {
@@ -82,17 +84,16 @@ FinderWindow::FinderWindow(QWidget* parent) : QWidget(parent) {
 FinderWindow::~FinderWindow() = default;
 
 QLineEdit* FinderWindow::makeInput(Input input, const char* name, const QString& text) {
-    auto* box = new QLineEdit(text);
+    // The calculator's box: among others, its bound of the undo history.
+    auto* box = new TextBox;
+    box->setText(text);
     box->setObjectName(QString::fromLatin1(name));
     inputs_[at(input)] = box;
-    auto* problem = new QLabel;
+    auto* problem = new ReasonLabel;
     problem->setObjectName(QString::fromLatin1(name) + QStringLiteral("Problem"));
-    problem->setWordWrap(true);
-    problem->setTextFormat(Qt::PlainText);
     QPalette palette = problem->palette();
     palette.setColor(QPalette::WindowText, mixed(palette.color(QPalette::WindowText), kAlarm, 0.8));
     problem->setPalette(palette);
-    problem->hide();
     problems_[at(input)] = problem;
     connect(box, &QLineEdit::textChanged, this, [this] { recompute(); });
     return box;
@@ -292,15 +293,14 @@ void FinderWindow::recompute() {
 void FinderWindow::showProblems() {
     for (std::size_t i = 0; i < kInputCount; ++i) {
         const QString problem = QString::fromStdString(finding_.problems[i]);
-        QLabel* label = problems_[i];
-        label->setText(problem);
-        label->setVisible(!problem.isEmpty());
+        ReasonLabel* label = problems_[i];
+        label->setReason(problem);
         QLineEdit* box = inputs_[i];
         // A tint of the style's own base colour, light or dark alike.
         QPalette palette = QApplication::palette(box);
         if (!problem.isEmpty()) palette.setColor(QPalette::Base, mixed(palette.color(QPalette::Base), kAlarm, 0.25));
         box->setPalette(palette);
-        box->setAccessibleDescription(problem);
+        box->setAccessibleDescription(label->reason());
     }
 }
 
@@ -320,8 +320,8 @@ QString FinderWindow::tableText(table::Format format) const {
 void FinderWindow::copyTable() {
     const std::size_t rows = finding_.table ? finding_.table->steps.size() : 0;
     if (rows > kMaxClipboardRows) {
-        QMessageBox::information(this, QStringLiteral("Таблица не скопирована"),
-                                 QStringLiteral("Таблица из %1 строк слишком велика для буфера обмена: "
+        showMessage(this, QMessageBox::Information, QStringLiteral("Таблица не скопирована"),
+                    QStringLiteral("Таблица из %1 строк слишком велика для буфера обмена: "
                                                 "сохраните её в файл или возьмите шаг крупнее.")
                                      .arg(rows));
         return;
@@ -330,13 +330,13 @@ void FinderWindow::copyTable() {
 }
 
 void FinderWindow::chooseFileAndSave(table::Format format) {
-    if (!finding_.table) return;
+    if (!finding_.table || saving_) return;
     // A table that cannot be written in this format is said so before a
     // file is chosen for it.
     if (const auto problem = table::FindProblem(tableSettings(format))) {
-        QMessageBox::warning(this, QStringLiteral("Таблица не сохранена"),
-                             QStringLiteral("Таблицу нельзя сохранить в этом виде: %1.")
-                                 .arg(QString::fromStdString(problem->message)));
+        showMessage(this, QMessageBox::Warning, QStringLiteral("Таблица не сохранена"),
+                    QStringLiteral("Таблицу нельзя сохранить в этом виде: %1.")
+                        .arg(QString::fromStdString(problem->message)));
         return;
     }
     const bool csv = format == table::Format::kCsv;
@@ -359,40 +359,22 @@ bool FinderWindow::saveTable(const QString& path, table::Format format) {
         tellSaveFailed(path, QString::fromStdString(problem->message));
         return false;
     }
-    QSaveFile file(path);
-    // Unbuffered: the stream buffers already, and a buffered QSaveFile
-    // flushes its last block when it commits, where a short write (a full
-    // disk, a file size limit) goes unnoticed and a cut-off file would
-    // replace the earlier one as if saved. So every block is written, and
-    // checked, as it is handed over.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        tellSaveFailed(path, file.errorString());
-        return false;
-    }
-    bool written = false;
-    {
-        DeviceStream out(file);
-        table::WriteTable(settings, out);
-        written = static_cast<bool>(out.flush());
-    }
-    if (!written) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        tellSaveFailed(path, reason);
-        return false;
-    }
-    if (!file.commit()) {
-        tellSaveFailed(path, file.errorString());
-        return false;
-    }
-    return true;
+    // The boxes stay open to edits while it runs: what is saved is the
+    // table as it was when the save was asked for.
+    TableSave save(settings, path);
+    saving_ = true;
+    const bool over = runWithProgress(save, this);
+    saving_ = false;
+    if (!over || save.cancelled()) return false;
+    if (!save.saved()) tellSaveFailed(path, save.failure());
+    return save.saved();
 }
 
 void FinderWindow::tellSaveFailed(const QString& path, const QString& reason) {
-    QMessageBox::warning(this, QStringLiteral("Таблица не сохранена"),
-                         QStringLiteral("Не удалось сохранить таблицу в файл «%1»: %2.\n"
-                                        "Прежний файл, если он был, остался как был.")
-                             .arg(path, reason));
+    showMessage(this, QMessageBox::Warning, QStringLiteral("Таблица не сохранена"),
+                QStringLiteral("Не удалось сохранить таблицу в файл «%1»: %2.\n"
+                               "Прежний файл, если он был, остался как был.")
+                    .arg(path, reason));
 }
 
 }  // namespace tarvel::finder

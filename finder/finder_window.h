@@ -31,6 +31,7 @@ class QBoxLayout;
 namespace tarvel::finder {
 
 class FindingPicture;
+class ReasonLabel;
 class StepTableModel;
 struct ResultRow;
 
@@ -55,8 +56,9 @@ public:
     // what the clipboard gets.
     QString tableText(table::Format format) const;
     // Writes the table in the format (CSV or C header) to the path,
-    // atomically: a failed save leaves whatever file was there as it was,
-    // and says so in a message box. True when saved.
+    // atomically, with its progress and a cancel once it takes a moment:
+    // a failed or cancelled save leaves whatever file was there as it was,
+    // and a failed one says so in a message box. True when saved.
     bool saveTable(const QString& path, table::Format format);
 
 private:
@@ -89,7 +91,7 @@ private:
     void tellSaveFailed(const QString& path, const QString& reason);
 
     std::array<QLineEdit*, kInputCount> inputs_{};
-    std::array<QLabel*, kInputCount> problems_{};
+    std::array<ReasonLabel*, kInputCount> problems_{};
     QRadioButton* loadPower_ = nullptr;
     QRadioButton* loadCurrent_ = nullptr;
     QRadioButton* loadResistance_ = nullptr;
@@ -105,6 +107,7 @@ private:
     QPushButton* saveCsv_ = nullptr;
     QPushButton* saveHeader_ = nullptr;
     Finding finding_;
+    bool saving_ = false;  // one save at a time
 };
 
 }  // namespace tarvel::finder

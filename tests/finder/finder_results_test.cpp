@@ -14,6 +14,7 @@
 
 #include "calculator_driver.h"
 #include "finder_support.h"
+#include "reason_label.h"
 #include "number_text.h"
 #include "result_rows.h"
 
@@ -134,7 +135,7 @@ private slots:
             QCOMPARE(full->text(), TextRow(whole).value("мощность, Вт"));
         }
         for (const QString& name : kInputs) {
-            auto* problem = window_->findChild<QLabel*>(name + "Problem");
+            auto* problem = window_->findChild<finder::ReasonLabel*>(name + "Problem");
             QVERIFY2(problem && problem->isHidden(), qPrintable(name));
         }
     }
@@ -246,11 +247,11 @@ private slots:
         TypeInto(bad, text);
 
         for (const QString& name : kInputs) {
-            auto* problem = window_->findChild<QLabel*>(name + "Problem");
+            auto* problem = window_->findChild<finder::ReasonLabel*>(name + "Problem");
             QLineEdit* input = Box(*window_, name);
             const bool isBad = name == box;
             QCOMPARE(problem->isVisible(), isBad);
-            QCOMPARE(problem->text(), isBad ? message : QString());
+            QCOMPARE(problem->reason(), isBad ? message : QString());
             QCOMPARE(input->accessibleDescription(), isBad ? message : QString());
             // A tint marks the box.
             QCOMPARE(input->palette().color(QPalette::Base) != QApplication::palette(input).color(QPalette::Base),

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's single-line text box: Qt's line edit with its context menu in
-// Russian, like the rest of the window, a maximum length counted in whole
-// characters, no limit of its own where the design sets none, only text the
-// calculator holds as it is (text_rules.h), and an undo history of bounded
-// size.
+// The single-line text box of both windows, the calculator's and the
+// finder's: Qt's line edit with its context menu in Russian, like the rest
+// of the window, a maximum length counted in whole characters, no limit of
+// its own where none is set, only text the calculator holds as it is
+// (text_rules.h), and an undo history of bounded size, so that no number of
+// pastes makes a box hold more than a few megabytes.
 #pragma once
 
 #include <QClipboard>
