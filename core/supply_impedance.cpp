@@ -18,7 +18,12 @@ TerminalRatio TerminalRatioAt(const SupplyImpedance& z, double frequency_hz, dou
 
 double VoltageStep(const SupplyImpedance& z, double frequency_hz, double voltage_v, double power_w) {
     const double load_ohm = voltage_v * voltage_v / power_w;
-    return 1 - TerminalRatioAt(z, frequency_hz, load_ohm).magnitude;
+    const double rs = z.resistance_ohm;
+    const double xs = ReactanceAt(z, frequency_hz);
+    const double total = std::hypot(load_ohm + rs, xs);
+    // (|R + Z| − R)/|R + Z| with the difference written out, so that a small
+    // heater's small step keeps its digits.
+    return (2 * load_ohm * rs + rs * rs + xs * xs) / (total * (total + load_ohm));
 }
 
 double PowerForStep(const SupplyImpedance& z, double frequency_hz, double voltage_v, double step) {
