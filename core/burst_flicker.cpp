@@ -48,9 +48,12 @@ double RunPattern(const Pattern& p, const cutoff::Mains& mains, const TerminalRa
     return flicker::Measure(setup, settle_cycles * spc, window_cycles * spc, source).pst;
 }
 
-// A pattern this much shorter than the window reads the same over whole
-// repeats of it (shown by the tests to within 0.1 %).
+// A pattern that repeats this often in the window, or a whole number of
+// times and this often, reads the same over whole repeats of it (shown by
+// the tests to within 0.1 %; repeats of 20 s and more do not, the filters
+// settling differently).
 constexpr std::int64_t kShortRepeatFactor = 500;
+constexpr std::int64_t kWholeRepeatFactor = 100;
 
 }  // namespace
 
@@ -63,7 +66,9 @@ double PatternPst(const Pattern& p, const cutoff::Mains& mains, const TerminalRa
     if (!Switches(p)) return 0;
     const std::int64_t window = WholeCycles(flicker::kWindowSeconds, mains.frequency_hz);
     const std::int64_t repeat = RepeatCycles(p);
-    if (repeat * kShortRepeatFactor > window) return RunPattern(p, mains, ratio, window);
+    const bool short_repeat = repeat * kShortRepeatFactor <= window;
+    const bool whole_repeats = window % repeat == 0 && repeat * kWholeRepeatFactor <= window;
+    if (!short_repeat && !whole_repeats) return RunPattern(p, mains, ratio, window);
     const std::int64_t least = WholeCycles(flicker::kSettleSeconds, mains.frequency_hz);
     return RunPattern(p, mains, ratio, (least + repeat - 1) / repeat * repeat);
 }

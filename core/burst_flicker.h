@@ -25,9 +25,9 @@ inline constexpr double kMaxCurrentA = 16;
 
 // The meter's Pst of a pattern on a mains for a heater whose terminals get
 // this share of the supply's voltage while it conducts. 0 where nothing
-// switches. A pattern that repeats within a small part of the window is
-// read over whole repeats of it, at least 30 s, which reads the same as
-// the 10-minute window.
+// switches. A pattern that repeats a whole number of times in the window,
+// or within a small part of it, is read over whole repeats of it, at least
+// 30 s, which reads the same as the 10-minute window.
 double PatternPst(const Pattern& p, const cutoff::Mains& mains, const TerminalRatio& ratio);
 
 // The same, always over the full 10-minute window.

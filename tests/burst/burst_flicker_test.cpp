@@ -42,15 +42,17 @@ TEST(BurstFlicker, PstIsProportionalToTheStep) {
     }
 }
 
-// Where a pattern repeats within a small part of the window, whole repeats
-// of it read as the full 10 minutes do, within 0.1 %.
+// Where a pattern repeats within a small part of the window, or a whole
+// number of times and often, whole repeats of it read as the full 10
+// minutes do, within 0.1 %.
 TEST(BurstFlicker, ShortWindowReadsAsTheFullOne) {
     const Pattern patterns[] = {{Spread::kEven, 1, 2},  {Spread::kEven, 1, 3},   {Spread::kEven, 7, 10},
                                 {Spread::kEven, 1, 50}, {Spread::kEven, 37, 60}, {Spread::kBlock, 1, 2},
-                                {Spread::kBlock, 3, 7}, {Spread::kBlock, 30, 60}};
+                                {Spread::kBlock, 3, 7}, {Spread::kBlock, 30, 60}, {Spread::kBlock, 50, 100},
+                                {Spread::kBlock, 1, 100}, {Spread::kBlock, 99, 100}, {Spread::kEven, 37, 100},
+                                {Spread::kBlock, 7, 300}};
     for (const Mains& mains : {kMains, Mains{60, 120}}) {
         for (const auto& p : patterns) {
-            ASSERT_LE(RepeatCycles(p) * 500, static_cast<std::int64_t>(600 * mains.frequency_hz));
             const TerminalRatio ratio = RatioFor(mains, 2000);
             const double full = PatternPstFullWindow(p, mains, ratio);
             ASSERT_GT(full, 0.05);
