@@ -36,7 +36,7 @@ void BM_BurstRows(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_BurstRows)->Args({100, 0})->Args({100, 1})->Args({1000, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BurstRows)->Args({100, 0})->Args({100, 1})->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMillisecond);
 
 void BM_Compare(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Compare(kMains, kHeater, 50, kReferenceImpedance));

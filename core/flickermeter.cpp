@@ -40,13 +40,24 @@ LampWeighting WeightingOf(Lamp lamp) {
 }
 
 constexpr int kLowpassSections = 3;  // a 6th-order Butterworth
-constexpr int kSections = kLowpassSections + 2;
+
+// The weighting and the smoothing run on every decimation-th sample of the
+// band-limited signal, at no less than this rate: after the 35 Hz
+// Butterworth nothing is left near its half, and the squared weighted
+// signal reaches only twice the low-pass' corner.
+constexpr double kBackRateHz = 1600;
 
 // Every coefficient of the chain from the demodulator's output to Pinst
-// before its gain.
+// before its gain. The high-pass and the Butterworth run at the input's
+// rate with their numerators' common factors taken out (the high-pass'
+// 1 − z⁻¹, each Butterworth section's 1 + 2z⁻¹ + z⁻²) and gathered, with
+// the input's scale, into one factor at the slower back end.
 struct Design {
-    double hp_b0 = 0, hp_a1 = 0;  // the high-pass: b1 = −b0
-    std::array<Section, kSections> sections;
+    double hp_a1 = 0;
+    std::array<std::array<double, 2>, kLowpassSections> lowpass{};  // a1, a2 of each section
+    double front_gain = 1;  // without the input's scale
+    int decimation = 1;
+    std::array<Section, 2> weighting;
     double lp_b0 = 0, lp_a1 = 0;  // the smoothing: b1 = b0
 };
 
@@ -55,22 +66,27 @@ Design DesignFor(const MeterSetup& setup) {
     const double k = 2 * rate;
     Design d;
     const double wh = kTwoPi * 0.05;
-    d.hp_b0 = k / (k + wh);
     d.hp_a1 = (wh - k) / (k + wh);
+    d.front_gain = k / (k + wh);
     // The Butterworth's corner prewarped, so that it falls where it is set.
     const double wc = k * std::tan(kPi * setup.lowpass_hz / rate);
     for (int i = 0; i < kLowpassSections; ++i) {
         const double zeta = std::sin(kPi * (2 * i + 1) / (2 * 2.0 * kLowpassSections));
-        d.sections[static_cast<std::size_t>(i)] = Bilinear(0, 0, wc * wc, 1, 2 * zeta * wc, wc * wc, rate);
+        const Section c = Bilinear(0, 0, wc * wc, 1, 2 * zeta * wc, wc * wc, rate);
+        d.lowpass[static_cast<std::size_t>(i)] = {c.a1, c.a2};
+        d.front_gain *= c.b0;
     }
+    d.decimation = std::max(1, static_cast<int>(rate / kBackRateHz));
+    const double back_rate = rate / d.decimation;
+    const double kb = 2 * back_rate;
     const LampWeighting w = WeightingOf(setup.lamp);
     const double lambda = kTwoPi * w.lambda_hz;
     const double w1 = kTwoPi * w.f1, w2 = kTwoPi * w.f2, w3 = kTwoPi * w.f3, w4 = kTwoPi * w.f4;
-    d.sections[kLowpassSections] = Bilinear(0, w.k * w1, 0, 1, 2 * lambda, w1 * w1, rate);
-    d.sections[kLowpassSections + 1] = Bilinear(0, 1 / w2, 1, 1 / (w3 * w4), 1 / w3 + 1 / w4, 1, rate);
+    d.weighting[0] = Bilinear(0, w.k * w1, 0, 1, 2 * lambda, w1 * w1, back_rate);
+    d.weighting[1] = Bilinear(0, 1 / w2, 1, 1 / (w3 * w4), 1 / w3 + 1 / w4, 1, back_rate);
     const double tau = 0.3;
-    d.lp_b0 = 1 / (1 + k * tau);
-    d.lp_a1 = (1 - k * tau) / (1 + k * tau);
+    d.lp_b0 = 1 / (1 + kb * tau);
+    d.lp_a1 = (1 - kb * tau) / (1 + kb * tau);
     return d;
 }
 
@@ -86,12 +102,26 @@ public:
         const auto bits = std::bit_cast<std::uint32_t>(static_cast<float>(std::max(value, 0.0)));
         auto c = static_cast<std::int64_t>(bits >> kShift) - kFirst;
         c = std::clamp<std::int64_t>(c, 0, kClasses - 1);
-        ++counts_[static_cast<std::size_t>(c)];
-        ++total_;
+        // Pinst moves slowly from class to class: a run in one class is
+        // counted in a register, not in memory from one sample to the next.
+        if (c == last_) {
+            ++run_;
+        } else {
+            Flush();
+            last_ = c;
+            run_ = 1;
+        }
+    }
+
+    void Flush() {
+        counts_[static_cast<std::size_t>(last_)] += run_;
+        total_ += run_;
+        run_ = 0;
     }
 
     // The levels exceeded for the given percentages of the time, the
-    // percentages in ascending order; interpolated within a class.
+    // percentages in ascending order; interpolated within a class. After
+    // Flush.
     template <std::size_t N>
     std::array<double, N> Exceeded(const std::array<double, N>& percent) const {
         std::array<double, N> level{};
@@ -123,50 +153,75 @@ private:
 
     std::vector<std::uint32_t> counts_;
     std::uint64_t total_ = 0;
+    std::int64_t last_ = 0;
+    std::uint32_t run_ = 0;
 };
 
 // The chain's state, run over blocks of samples. The high-pass starts as if
-// its input had always been the normalised record's mean square, ½, which
-// leaves every later filter at rest.
+// its input had always been the record's mean square, which leaves every
+// later filter at rest.
 class Chain {
 public:
-    Chain(const Design& d, double input_scale) : d_(d), scale_(input_scale) {}
+    Chain(const Design& d, double mean_square)
+        : d_(d), gain_(d.front_gain / (2 * mean_square)), vx_(mean_square) {}
 
     // Runs a block; each Pinst times gain goes to the visitor.
     template <typename Visit>
     void Run(std::span<const double> x, double gain, Visit&& visit) {
-        const double hb0 = d_.hp_b0, ha1 = d_.hp_a1, lb0 = d_.lp_b0, la1 = d_.lp_a1;
-        const double scale = scale_;
-        double hx = hx_, hy = hy_, lx = lx_, ly = ly_;
-        auto z = z_;
-        const auto& s = d_.sections;
+        const double ha1 = d_.hp_a1;
+        const double a11 = d_.lowpass[0][0], a12 = d_.lowpass[0][1];
+        const double a21 = d_.lowpass[1][0], a22 = d_.lowpass[1][1];
+        const double a31 = d_.lowpass[2][0], a32 = d_.lowpass[2][1];
+        double vx = vx_, e = e_;
+        auto f = f_;  // each section's last two inputs and outputs
+        int phase = phase_;
         for (const double sample : x) {
-            const double u = sample * scale;
-            const double v = u * u;
-            double y = hb0 * (v - hx) - ha1 * hy;
-            hx = v;
-            hy = y;
-            for (std::size_t i = 0; i < kSections; ++i) {
-                const double out = s[i].b0 * y + z[i][0];
-                z[i][0] = s[i].b1 * y - s[i].a1 * out + z[i][1];
-                z[i][1] = s[i].b2 * y - s[i].a2 * out;
-                y = out;
+            const double v = sample * sample;
+            // The high-pass without its factor: e = (v − v₋₁) − a1·e₋₁.
+            const double h = (v - vx) - ha1 * e;
+            vx = v;
+            e = h;
+            // The Butterworth's sections in direct form I, numerators 1, 2, 1.
+            const double y1 = ((h + 2 * f[0] + f[1]) - a12 * f[3]) - a11 * f[2];
+            f[1] = f[0], f[0] = h, f[3] = f[2], f[2] = y1;
+            const double y2 = ((y1 + 2 * f[4] + f[5]) - a22 * f[7]) - a21 * f[6];
+            f[5] = f[4], f[4] = y1, f[7] = f[6], f[6] = y2;
+            const double y3 = ((y2 + 2 * f[8] + f[9]) - a32 * f[11]) - a31 * f[10];
+            f[9] = f[8], f[8] = y2, f[11] = f[10], f[10] = y3;
+            if (++phase == d_.decimation) {
+                phase = 0;
+                visit(Back(y3 * gain_) * gain);
             }
-            const double sq = y * y;
-            const double p = lb0 * (sq + lx) - la1 * ly;
-            lx = sq;
-            ly = p;
-            visit(p * gain);
         }
-        hx_ = hx, hy_ = hy, lx_ = lx, ly_ = ly;
-        z_ = z;
+        vx_ = vx, e_ = e;
+        f_ = f;
+        phase_ = phase;
     }
 
 private:
+    // The weighting, squaring and smoothing of one band-limited sample.
+    double Back(double x) {
+        for (std::size_t i = 0; i < d_.weighting.size(); ++i) {
+            const Section& c = d_.weighting[i];
+            auto& z = z_[i];
+            const double out = c.b0 * x + z[0];
+            z[0] = c.b1 * x - c.a1 * out + z[1];
+            z[1] = c.b2 * x - c.a2 * out;
+            x = out;
+        }
+        const double sq = x * x;
+        ly_ = d_.lp_b0 * (sq + lx_) - d_.lp_a1 * ly_;
+        lx_ = sq;
+        return ly_;
+    }
+
     Design d_;
-    double scale_;
-    double hx_ = 0.5, hy_ = 0, lx_ = 0, ly_ = 0;
-    std::array<std::array<double, 2>, kSections> z_{};
+    double gain_;
+    double vx_, e_ = 0;
+    std::array<double, 4 * kLowpassSections> f_{};
+    int phase_ = 0;
+    std::array<std::array<double, 2>, 2> z_{};
+    double lx_ = 0, ly_ = 0;
 };
 
 constexpr std::int64_t kBlock = 4096;
@@ -186,7 +241,7 @@ void RunRecord(const Design& d, std::int64_t settle, std::int64_t window, const 
     }
     const double mean_square = total > 0 ? sum / static_cast<double>(total) : 0;
     if (!(mean_square > 0)) return;
-    Chain chain(d, 1 / std::sqrt(2 * mean_square));
+    Chain chain(d, mean_square);
     for (std::int64_t first = 0; first < total; first += kBlock) {
         const auto n = static_cast<std::size_t>(std::min(kBlock, total - first));
         source(first, std::span(block.data(), n));
@@ -260,6 +315,7 @@ Reading Measure(const MeterSetup& setup, std::int64_t settle_samples, std::int64
         levels.Add(p);
         r.pinst_max = std::max(r.pinst_max, p);
     });
+    levels.Flush();
     if (window_samples <= 0) return r;
     static constexpr std::array<double, 15> kPercent{0.1, 0.7, 1, 1.5, 2.2, 3, 4, 6, 8, 10, 13, 17, 30, 50, 80};
     const auto p = levels.Exceeded(kPercent);

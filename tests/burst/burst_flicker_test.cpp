@@ -171,6 +171,13 @@ TEST(BurstFlicker, VerdictOnlyWhereTheLimitsApply) {
         EXPECT_EQ(std::isfinite(f.pst), c.scope != FlickerScope::kNeedsLoad);
         EXPECT_DOUBLE_EQ(f.changes_per_minute, 120 * c.mains.frequency_hz / 4);
     }
+    // A step above 3.3 % fails however rarely it comes: 2000 W behind a
+    // weak supply, switched once in the window.
+    const BurstFigures weak = FiguresFor(kMains, Load{LoadKind::kPower, 2000}, {Spread::kBlock, 50000, 100000},
+                                         SupplyImpedance{1.0, 0.5, 50});
+    EXPECT_GT(weak.step_percent, 3.3);
+    EXPECT_LT(weak.pst, 0.65);
+    EXPECT_EQ(weak.within_flicker, false);
     // A steady heater (all on, all off) makes no flicker at all.
     for (const std::int64_t n : {0, 7}) {
         const BurstFigures f = FiguresFor(kMains, Load{LoadKind::kPower, 2000}, {Spread::kEven, n, 7}, kReferenceImpedance);

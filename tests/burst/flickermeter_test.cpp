@@ -100,6 +100,34 @@ TEST(FlickermeterTable5, RectangularChangesGivePstOfOne) {
     }
 }
 
+// The meter reads relative changes: the record's own RMS sets its scale,
+// not the mains' nominal voltage, so a record scaled reads the same; twice
+// the step reads about twice as much; and a steady sine reads next to
+// nothing (what is left of twice the mains frequency after the 35 Hz
+// low-pass reads about 0.009).
+TEST(Flickermeter, ReadsRelativeChangesOnly) {
+    const MeterSetup setup = SetupFor(50, 230);
+    const double rate = setup.SampleRate();
+    const auto settle = static_cast<std::int64_t>(tarvel::flicker::kSettleSeconds * rate);
+    const auto window = static_cast<std::int64_t>(60 * rate);
+    const auto record = [&](double scale, double depth) {
+        return [=](std::int64_t first, std::span<double> out) {
+            for (std::size_t i = 0; i < out.size(); ++i) {
+                const auto n = static_cast<double>(first + static_cast<std::int64_t>(i));
+                // Steps of depth every 0.5 s, 9 tenths of the time down.
+                const double t = n / rate;
+                const double down = t * 2 - std::floor(t * 2) < 0.9 ? 1 - depth : 1;
+                out[i] = scale * down * std::sin(2 * kPi * n / setup.samples_per_cycle);
+            }
+        };
+    };
+    const double base = Measure(setup, settle, window, record(1, 0.01)).pst;
+    ASSERT_GT(base, 0.5);
+    EXPECT_NEAR(Measure(setup, settle, window, record(325.27, 0.01)).pst / base, 1, 1e-9);
+    EXPECT_NEAR(Measure(setup, settle, window, record(0.5, 0.02)).pst / base, 2, 0.04);
+    EXPECT_LT(Measure(setup, settle, window, record(325.27, 0)).pst, 0.01);
+}
+
 // The modulation frequencies of Tables 1a/1b: 0.5 … 8 Hz by halves, 8.8,
 // 9.5 … 12 by halves, 13 … 25 by ones, then the table's own last points.
 std::vector<double> SineFrequencies(std::initializer_list<double> tail) {
