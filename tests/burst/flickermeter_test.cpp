@@ -128,25 +128,28 @@ TEST(Flickermeter, ReadsRelativeChangesOnly) {
     EXPECT_LT(Measure(setup, settle, window, record(325.27, 0)).pst, 0.01);
 }
 
-// The modulation frequencies of Tables 1a/1b: 0.5 … 8 Hz by halves, 8.8,
-// 9.5 … 12 by halves, 13 … 25 by ones, then the table's own last points.
-std::vector<double> SineFrequencies(std::initializer_list<double> tail) {
+// The modulation frequencies both kinds of table share: 0.5 … 8 Hz by
+// halves, 8.8, 9.5 … 12 by halves.
+std::vector<double> LowFrequencies() {
     std::vector<double> f;
     for (int i = 1; i <= 16; ++i) f.push_back(0.5 * i);
     f.push_back(8.8);
     for (int i = 19; i <= 24; ++i) f.push_back(0.5 * i);
+    return f;
+}
+
+// Tables 1a/1b go on 13 … 25 by ones, then the table's own last points.
+std::vector<double> SineFrequencies(std::initializer_list<double> tail) {
+    std::vector<double> f = LowFrequencies();
     for (int i = 13; i <= 25; ++i) f.push_back(i);
     f.insert(f.end(), tail);
     return f;
 }
 
-// Those of Tables 2a/2b: as above to 21 Hz, then 21.5, 22 … 25, 25.5, 28,
-// 30.5, 33⅓ and the table's own last points.
+// Tables 2a/2b go on 13 … 21, 21.5, 22 … 25, 25.5, 28, 30.5, 33⅓, then the
+// table's own last points.
 std::vector<double> RectangleFrequencies(std::initializer_list<double> tail) {
-    std::vector<double> f;
-    for (int i = 1; i <= 16; ++i) f.push_back(0.5 * i);
-    f.push_back(8.8);
-    for (int i = 19; i <= 24; ++i) f.push_back(0.5 * i);
+    std::vector<double> f = LowFrequencies();
     for (int i = 13; i <= 21; ++i) f.push_back(i);
     f.push_back(21.5);
     for (int i = 22; i <= 25; ++i) f.push_back(i);
