@@ -7,7 +7,9 @@
 // the reference modulation (sinusoidal at 8.8 Hz, of the lamp's reference
 // depth) peaks at 1. Every filter is the bilinear transform of its analogue
 // original, started in its steady state; the first part of the record only
-// settles them. Over the window that follows, the levels that Pinst exceeds
+// settles them. The weighting and what follows it run on every second
+// sample or so (1,600 a second and more), the band filters having left
+// nothing near that rate's half. Over the window that follows, the levels that Pinst exceeds
 // for given shares of the time give the short-term severity Pst.
 #pragma once
 
