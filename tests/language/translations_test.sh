@@ -4,20 +4,16 @@
 # that the sources mark has a finished Russian translation (none missing,
 # none fuzzy), the English texts hold no Cyrillic, and a translation keeps
 # the values ({1}, {2}, ...) of its English text.
-#   translations_test.sh SOURCE_DIR XGETTEXT_OPTION... -- FOLDER...
+#   translations_test.sh SOURCE_DIR
 set -uo pipefail
-top=$1; shift
-options=()
-while [ "$1" != -- ]; do options+=("$1"); shift; done
-shift
+top=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/../checks.sh"
 export LC_ALL=C.UTF-8
 po=$top/po/ru.po
 
-(cd "$top" && find "$@" -name '*.cpp' -o -name '*.h' | LC_ALL=C sort) >"$scratch/sources"
-if ! (cd "$top" && xgettext "${options[@]}" --files-from="$scratch/sources" -o "$scratch/tarvel.pot"); then
+if ! bash "$top/po/collect_texts.sh" "$top" "$scratch/tarvel.pot"; then
   fail "xgettext reads the sources"
   end_checks
 fi
