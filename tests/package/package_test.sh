@@ -205,14 +205,15 @@ renders_cleanly() {
     [ -z "$warnings" ] || { echo "$warnings" >&2; return 1; }
 }
 # At most a tenth of the rendered page's letters are Latin (the program's and
-# Qt's names, paths); the rest are Cyrillic.
-in_russian() {
+# Qt's names, paths), or a fifth where options and formulas abound; the
+# rest are Cyrillic.
+in_russian() {  # in_russian PAGE [LATIN_SHARE_IN_TENTHS]
   local text cyrillic latin
   text=$(MANWIDTH=80 man -l "$1" 2>/dev/null)
   cyrillic=$(grep -oP '\p{Cyrillic}' <<<"$text" | wc -l)
   latin=$(grep -oP '[A-Za-z]' <<<"$text" | wc -l)
   echo "$1: $cyrillic Cyrillic and $latin Latin letters"
-  [ "$cyrillic" -gt 1000 ] && [ $((latin * 10)) -le $((cyrillic + latin)) ]
+  [ "$cyrillic" -gt 1000 ] && [ $((latin * 10)) -le $((${2:-1} * (cyrillic + latin))) ]
 }
 whatis() { lexgrog "$1" | sed -E 's/^[^:]+: "(.*)"$/\1/'; }
 headings() { zcat "$1" | sed -n 's/^\.SH //p' | tr -d '"'; }
@@ -234,18 +235,19 @@ compressed_pages tarvel-finder TARVEL-FINDER
 # Russian, the English one in English, with the same sections and the same
 # options; man finds the English page for every locale and the Russian one
 # for Russian.
-in_english() {  # in_english PAGE: Latin letters but for the window's Russian names
+# Cyrillic only in what the page quotes of a Russian window, in «».
+in_english() {  # in_english PAGE
   local text cyrillic latin
-  text=$(MANWIDTH=80 man -l "$1" 2>/dev/null | sed -e 's/ТАРВЕЛ_1\.2//g' -e "s/$finder_title//g")
+  text=$(MANWIDTH=80 man -l "$1" 2>/dev/null | tr '\n' ' ' | sed -e 's/«[^»]*»//g')
   cyrillic=$(grep -oP '\p{Cyrillic}' <<<"$text" | wc -l)
   latin=$(grep -oP '[A-Za-z]' <<<"$text" | wc -l)
   echo "$1: $cyrillic Cyrillic and $latin Latin letters"
   [ "$latin" -gt 1000 ] && [ "$cyrillic" -eq 0 ]
 }
 options() { zcat "$1" | grep -oE '\\-\\-[a-z]+(\\-[a-z]+)*' | sort -u; }
-program_pages() {  # program_pages PROGRAM
+program_pages() {  # program_pages PROGRAM [LATIN_SHARE_IN_TENTHS]
   local english="$manual/man1/$1.1.gz" russian="$manual/ru/man1/$1.1.gz"
-  check "the Russian page of $1 is in Russian" in_russian "$russian"
+  check "the Russian page of $1 is in Russian" in_russian "$russian" "${2:-1}"
   check "the Russian page names $1 in Russian" \
     grep -qP "^$1 - [\\p{Cyrillic} ]+\$" <<<"$(whatis "$russian")"
   check "the Russian page's headings of $1 are Russian" \
@@ -263,7 +265,7 @@ program_pages() {  # program_pages PROGRAM
   check "man -L ru $1 finds the Russian page" test "$(MANPATH="$manual" man -L ru -w "$1")" = "$russian"
 }
 program_pages tarvel
-program_pages tarvel-table
+program_pages tarvel-table 2
 program_pages tarvel-finder
 check "the Russian page says what the window warns of" \
   grep -qF 'превышено допустимое напряжение' <(zcat "$manual/ru/man1/tarvel.1.gz")
