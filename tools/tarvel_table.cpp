@@ -8,8 +8,10 @@
 
 #include "table_command_line.h"
 #include "table_writer.h"
+#include "translation.h"
 
 int main(int argc, char** argv) {
+    tarvel::SetUpTranslation();
     using tarvel::table::CommandLine;
     const CommandLine command = tarvel::table::ParseCommandLine(argc, argv);
     switch (command.action) {
