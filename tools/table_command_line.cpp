@@ -8,8 +8,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include "checks.h"
 #include "class_a_note.h"
 #include "number_reading.h"
+#include "quoted_text.h"
 #include "step_list.h"
 
 namespace tarvel::table {
@@ -77,14 +79,51 @@ ValueOption* OneOf(std::initializer_list<ValueOption*> group, std::string& both)
     return given;
 }
 
-bool LooksLikeOption(const std::string& arg) {
-    return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9') && arg[1] != '.';
+// A negative number such as -.5 or -5e3: a value, not an option.
+bool LooksLikeNegativeNumber(std::string_view arg) {
+    return arg.size() > 1 && arg[0] == '-' && (IsDigit(arg[1]) || arg[1] == '.');
+}
+
+bool LooksLikeOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-' && !LooksLikeNegativeNumber(arg); }
+
+// Whether the argument is one of the option's names ("-u" or "--voltage").
+bool Names(const ValueOption& o, std::string_view arg) {
+    std::string_view names = o.names;
+    while (!names.empty()) {
+        const std::size_t comma = names.find(',');
+        if (names.substr(0, comma) == arg) return true;
+        if (comma == std::string_view::npos) break;
+        names.remove_prefix(comma + 1);
+    }
+    return false;
+}
+
+// The arguments as CLI11 is to read them: an option that takes a value,
+// followed by a negative number, is joined to it as --name=value, which
+// CLI11 would otherwise take for an option of its own.
+std::vector<std::string> JoinNegativeValues(Options& o, int argc, const char* const* argv) {
+    std::vector<std::string> args;
+    for (int i = 0; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (i > 0 && i + 1 < argc && LooksLikeNegativeNumber(argv[i + 1])) {
+            for (ValueOption* v : o.All()) {
+                if (o.IsFlag(v) || !Names(*v, arg)) continue;
+                arg = std::string(v->name) + "=" + argv[++i];
+                break;
+            }
+        }
+        args.push_back(std::move(arg));
+    }
+    return args;
 }
 
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
     Options o;
+    const std::vector<std::string> joined = JoinNegativeValues(o, argc, argv);
+    std::vector<const char*> joined_argv;
+    for (const std::string& a : joined) joined_argv.push_back(a.c_str());
     CLI::App app;
     app.set_help_flag();
     app.allow_extras();
@@ -97,13 +136,13 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     }
     try {
-        app.parse(argc, argv);
+        app.parse(static_cast<int>(joined_argv.size()), joined_argv.data());
     } catch (const CLI::ParseError& e) {
-        return Error({}, std::string("не удалось разобрать командную строку (") + e.what() + ")");
+        return Error({}, "не удалось разобрать командную строку (" + Escaped(e.what()) + ")");
     }
     for (ValueOption* v : o.All())
         if (o.IsFlag(v) && v->given() && !v->values.front().empty())
-            return Error(v->name, "параметр без значения, а задано «" + v->values.front() + "»");
+            return Error(v->name, "параметр без значения, а задано " + Quoted(v->values.front()));
     if (o.help.given() || o.version.given()) {
         CommandLine c;
         c.action = o.help.given() ? CommandLine::Action::kHelp : CommandLine::Action::kVersion;
@@ -111,8 +150,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
     for (const std::string& extra : app.remaining()) {
         if (LooksLikeOption(extra))
-            return Error({}, "неизвестный параметр «" + extra + "» (справка: tarvel-table --help)");
-        return Error({}, "лишний аргумент «" + extra + "»: значение пишут после своего параметра");
+            return Error({}, "неизвестный параметр " + Quoted(extra) + " (справка: tarvel-table --help)");
+        return Error({}, "лишний аргумент " + Quoted(extra) + ": значение пишут после своего параметра");
     }
     for (ValueOption* v : o.All()) {
         if (v->option->count() > 1) return Error(v->name, "задан больше одного раза");
@@ -158,8 +197,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
     s.grid = o.grid.given();
     s.harmonics = o.harmonics.given();
-    // The steps by default are several: for the spectrum, --harmonics wants one.
-    const std::string_view steps_name = steps ? steps->name : s.harmonics ? o.harmonics.name : o.share.name;
+    const std::string_view steps_name = steps ? steps->name : o.share.name;
 
     if (o.format.given()) {
         const std::string_view f = TrimBlanks(o.format.values.front());
@@ -167,22 +205,31 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         else if (f == "csv") s.format = Format::kCsv;
         else if (f == "json") s.format = Format::kJson;
         else if (f == "c") s.format = Format::kC;
-        else return Error(o.format.name, "«" + std::string(f) + "» — нет такого формата (text, csv, json или c)");
+        else return Error(o.format.name, Quoted(f) + " — нет такого формата (text, csv, json или c)");
     }
     if (o.name.given()) s.name = o.name.values.front();
 
     if (const auto problem = FindProblem(s)) {
+        switch (problem->kind) {
+            case ProblemKind::kWattsNeedLoad: return Error(o.watts.name, problem->message);
+            case ProblemKind::kSpectrumNeedsOneStep:
+                // The steps by default are several, which the user never typed.
+                if (!steps)
+                    return Error(o.harmonics.name,
+                                 "нужна одна отсечка: --angle, --time, --share или --watts с одним значением");
+                return Error(steps->name, problem->message);
+            case ProblemKind::kHeaderWithSpectrum: return Error(o.harmonics.name, problem->message);
+            case ProblemKind::kHeaderWithGrid: return Error(o.grid.name, problem->message);
+            case ProblemKind::kDelayTooLong: return Error("--format c", problem->message);
+            default: break;
+        }
         switch (problem->setting) {
             case Setting::kFrequency: return Error(o.frequency.name, problem->message);
             case Setting::kVoltage: return Error(o.voltage.name, problem->message);
             case Setting::kLoad: return Error(load ? load->name : "", problem->message);
             case Setting::kSteps: return Error(steps_name, problem->message);
-            case Setting::kFormat:
-                // Either the grid values or the spectrum, or a delay too long.
-                if (s.harmonics) return Error(o.harmonics.name, problem->message);
-                if (s.grid) return Error(o.grid.name, problem->message);
-                return Error("--format c", problem->message);
             case Setting::kName: return Error(o.name.name, problem->message);
+            case Setting::kFormat: return Error(o.format.name, problem->message);
         }
     }
     return c;

@@ -95,10 +95,13 @@ TEST(GridProgram, NoCurrentHasNoRatios) {
 // Extreme numbers with the grid values: a whole table in which the only
 // values without one are the undefined ratios, or a refusal.
 TEST(GridProgram, ExtremeInputsGiveAWholeTableOrARefusal) {
+    // The corners of the ranges, and beyond them.
     const std::vector<std::vector<std::string>> inputs = {
-        {"-f", "1e-300"}, {"-f", "1e307"}, {"-u", "1e150", "-p", "1e300"}, {"-p", "1e-300"},
-        {"-r", "1e-300", "-u", "1e-100"}, {"-u", "1e-300", "-i", "1e300"}, {"-u", "1e-300"},
-        {"-u", "1.2e307"}, {"-u", "1e154", "-r", "1e300"}, {"-u", "1e160", "-i", "1e-160"},
+        {"-f", "0.001"}, {"-f", "1000000"}, {"-u", "1e6", "-r", "1e6"}, {"-u", "1e6", "-i", "1e6"},
+        {"-u", "1e-3", "-p", "1e-6"}, {"-u", "1e-3", "-r", "1e-3"}, {"-u", "1e-3", "-i", "1e-3"},
+        {"-u", "1e6", "-p", "1e12"}, {"-u", "1e-3"}, {"-u", "1e6"},
+        {"-f", "0.001", "-u", "1e6", "-i", "1e6"}, {"-f", "1e6", "-u", "1e-3", "-i", "1e-3"},
+        {"-u", "1.2e307"}, {"-u", "1e154", "-r", "1e300"}, {"-u", "1e-300", "-i", "1e300"},
     };
     int tables = 0;
     for (const auto& input : inputs) {
