@@ -159,57 +159,71 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             return Error(v->name, "не задано значение");
     }
 
-    CommandLine c;
-    Settings& s = c.settings;
-    const auto number = [](ValueOption& v, double& into) -> std::string {
-        if (!v.given()) return {};
-        const NumberReading r = ReadNumber(v.values.front());
-        if (r.ok()) into = r.value;
-        return r.problem;
-    };
-    if (std::string p = number(o.frequency, s.mains.frequency_hz); !p.empty())
-        return Error(o.frequency.name, p);
-    if (std::string p = number(o.voltage, s.mains.voltage_v); !p.empty())
-        return Error(o.voltage.name, p);
-
+    // Which options exclude each other is told before any value is read.
     std::string both;
     ValueOption* load = OneOf({&o.power, &o.current, &o.resistance}, both);
     if (!both.empty())
         return Error({}, "нагрузку задают одним параметром из -p, -i, -r, а заданы " + both);
+    ValueOption* steps = OneOf({&o.share, &o.watts, &o.angle, &o.time}, both);
+    if (!both.empty())
+        return Error({}, "шаги задают одним параметром из --share, --watts, --angle, --time, а заданы " + both);
+
+    // Every value read, what cannot be read noted by its setting, so that
+    // the first problem is the first in the checks' order, read or judged.
+    CommandLine c;
+    Settings& s = c.settings;
+    Unread unread;
+    std::array<std::string, 6> unreadable;  // by Setting
+    const auto note = [&](Setting setting, std::string problem) {
+        if (problem.empty()) return;
+        unread.Add(setting);
+        unreadable[static_cast<std::size_t>(setting)] = std::move(problem);
+    };
+    const auto number = [&](ValueOption* v, Setting setting, double& into) {
+        if (!v || !v->given()) return;
+        const NumberReading r = ReadNumber(v->values.front());
+        if (r.ok()) into = r.value;
+        note(setting, r.problem);
+    };
+    number(&o.frequency, Setting::kFrequency, s.mains.frequency_hz);
+    number(&o.voltage, Setting::kVoltage, s.mains.voltage_v);
     if (load) {
         s.load.kind = load == &o.power     ? cutoff::LoadKind::kPower
                       : load == &o.current ? cutoff::LoadKind::kCurrent
                                            : cutoff::LoadKind::kResistance;
-        if (std::string p = number(*load, s.load.value); !p.empty()) return Error(load->name, p);
+        number(load, Setting::kLoad, s.load.value);
     }
-
-    ValueOption* steps = OneOf({&o.share, &o.watts, &o.angle, &o.time}, both);
-    if (!both.empty())
-        return Error({}, "шаги задают одним параметром из --share, --watts, --angle, --time, а заданы " + both);
     if (steps) {
         s.steps_kind = steps == &o.share   ? StepsKind::kShare
                        : steps == &o.watts ? StepsKind::kWatts
                        : steps == &o.angle ? StepsKind::kAngle
                                            : StepsKind::kTime;
         StepListReading r = ReadStepList(steps->values.front());
-        if (!r.ok()) return Error(steps->name, r.problem);
-        s.steps = std::move(r.list);
+        if (r.ok()) s.steps = std::move(r.list);
+        note(Setting::kSteps, r.problem);
     }
     s.grid = o.grid.given();
     s.harmonics = o.harmonics.given();
-    const std::string_view steps_name = steps ? steps->name : o.share.name;
-
     if (o.format.given()) {
         const std::string_view f = TrimBlanks(o.format.values.front());
         if (f == "text") s.format = Format::kText;
         else if (f == "csv") s.format = Format::kCsv;
         else if (f == "json") s.format = Format::kJson;
         else if (f == "c") s.format = Format::kC;
-        else return Error(o.format.name, Quoted(f) + " — нет такого формата (text, csv, json или c)");
+        else note(Setting::kFormat, Quoted(o.format.values.front()) + " — нет такого формата (text, csv, json или c)");
     }
     if (o.name.given()) s.name = o.name.values.front();
 
-    if (const auto problem = FindProblem(s)) {
+    const std::array<std::string_view, 6> option_of = {
+        o.frequency.name, o.voltage.name, load ? load->name : "", steps ? steps->name : o.share.name,
+        o.name.name, o.format.name,
+    };
+    const Checked checked = Check(s, unread);
+    for (std::size_t i = 0; i < unreadable.size(); ++i) {
+        const auto setting = static_cast<Setting>(i);
+        if (!unreadable[i].empty()) return Error(option_of[i], unreadable[i]);
+        const Problem* problem = checked.Of(setting);
+        if (!problem) continue;
         switch (problem->kind) {
             case ProblemKind::kWattsNeedLoad: return Error(o.watts.name, problem->message);
             case ProblemKind::kSpectrumNeedsOneStep:
@@ -217,20 +231,13 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                 if (!steps)
                     return Error(o.harmonics.name,
                                  "нужна одна отсечка: --angle, --time, --share или --watts с одним значением");
-                return Error(steps->name, problem->message);
+                break;
             case ProblemKind::kHeaderWithSpectrum: return Error(o.harmonics.name, problem->message);
             case ProblemKind::kHeaderWithGrid: return Error(o.grid.name, problem->message);
             case ProblemKind::kDelayTooLong: return Error("--format c", problem->message);
             default: break;
         }
-        switch (problem->setting) {
-            case Setting::kFrequency: return Error(o.frequency.name, problem->message);
-            case Setting::kVoltage: return Error(o.voltage.name, problem->message);
-            case Setting::kLoad: return Error(load ? load->name : "", problem->message);
-            case Setting::kSteps: return Error(steps_name, problem->message);
-            case Setting::kName: return Error(o.name.name, problem->message);
-            case Setting::kFormat: return Error(o.format.name, problem->message);
-        }
+        return Error(option_of[i], problem->message);
     }
     return c;
 }
