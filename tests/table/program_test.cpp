@@ -6,7 +6,11 @@
 
 #include <sys/wait.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -204,6 +208,36 @@ TEST(Program, HelpInRussianWithAnExampleForEachKindOfSteps) {
                              "нагрузки в сети 220–240 В, для оборудования с током до 16 А на фазу, а не\n"
                              "измерение;"),
                   std::string::npos);
+    }
+}
+
+// Help wins over the version; blanks around a format's name are allowed.
+TEST(Program, HelpBeforeVersionAndAFormatWithBlanks) {
+    const Outcome both = RunTable({"--help", "--version"});
+    EXPECT_EQ(both.status, 0);
+    EXPECT_EQ(both.out.rfind("Использование:", 0), 0u) << both.out;
+    const Outcome csv = RunTable({"--format", " csv ", "--share", "50"});
+    EXPECT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.out, "share_percent,angle_deg,time_ms\r\n50,90.00000000000004,5.000000000000003\r\n");
+    // A line break is no blank.
+    const Outcome broken = RunTable({"--format", "csv\n"});
+    EXPECT_EQ(broken.status, 2);
+    EXPECT_NE(broken.err.find("«csv\\n» — нет такого формата"), std::string::npos) << broken.err;
+}
+
+// Help and version that cannot be written say so, as a table does.
+TEST(Program, UnwritableHelpAndVersionSayWhy) {
+    for (const char* flag : {"--help", "--version"}) {
+        const std::string err = (std::filesystem::temp_directory_path() / ("tarvel-err-" + std::to_string(::getpid()))).string();
+        const int status = std::system((std::string("'") + TARVEL_TABLE + "' " + flag + " >/dev/full 2>'" + err + "'").c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1) << flag;
+        std::ifstream in(err);
+        std::string line;
+        std::getline(in, line);
+        EXPECT_EQ(line.rfind("tarvel-table: не удалось записать ", 0), 0u) << flag << ": " << line;
+        EXPECT_NE(line.find("в стандартный вывод"), std::string::npos) << line;
+        std::filesystem::remove(err);
     }
 }
 
