@@ -39,22 +39,21 @@ struct Judging {
     }
 };
 
-void JudgeFrequency(Judging& j) {
-    if (j.unread.Has(Setting::kFrequency)) return;
-    const double f = j.s.mains.frequency_hz;
-    j.frequency_ok = kFrequencyRange.Holds(f);
-    if (!j.frequency_ok)
-        j.Refuse(Setting::kFrequency, ProblemKind::kFrequencyOutOfRange,
-                 "частота " + Number(f) + " Гц вне пределов " + RangeText(kFrequencyRange, "Гц"));
+// A quantity of the mains within its range; whether it is right.
+bool JudgeMainsValue(Judging& j, Setting setting, ProblemKind kind, double value, const Range& range,
+                     std::string_view name, std::string_view unit) {
+    if (j.unread.Has(setting)) return false;
+    if (range.Holds(value)) return true;
+    j.Refuse(setting, kind,
+             std::string(name) + " " + Number(value) + " " + std::string(unit) + " вне пределов " + RangeText(range, unit));
+    return false;
 }
 
-void JudgeVoltage(Judging& j) {
-    if (j.unread.Has(Setting::kVoltage)) return;
-    const double u = j.s.mains.voltage_v;
-    j.voltage_ok = kVoltageRange.Holds(u);
-    if (!j.voltage_ok)
-        j.Refuse(Setting::kVoltage, ProblemKind::kVoltageOutOfRange,
-                 "напряжение " + Number(u) + " В вне пределов " + RangeText(kVoltageRange, "В"));
+void JudgeMains(Judging& j) {
+    j.frequency_ok = JudgeMainsValue(j, Setting::kFrequency, ProblemKind::kFrequencyOutOfRange,
+                                     j.s.mains.frequency_hz, kFrequencyRange, "частота", "Гц");
+    j.voltage_ok = JudgeMainsValue(j, Setting::kVoltage, ProblemKind::kVoltageOutOfRange, j.s.mains.voltage_v,
+                                   kVoltageRange, "напряжение", "В");
 }
 
 // A quantity of the load: its name in messages, its unit and its value.
@@ -243,8 +242,7 @@ const Problem* Checked::Of(Setting setting) const {
 
 Checked Check(const Settings& settings, Unread unread) {
     Judging j{settings, unread, {}};
-    JudgeFrequency(j);
-    JudgeVoltage(j);
+    JudgeMains(j);
     JudgeLoad(j);
     JudgeSteps(j);
     JudgeName(j);
