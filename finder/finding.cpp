@@ -82,6 +82,7 @@ Finding findCutoff(const FinderInputs& in) {
 
     const table::Checked checked = table::Check(s, unread);
     for (const table::Problem& p : checked.problems) problemOf(f, boxOf(p)) = p.message;
+    f.notes = checked.notes;
     const auto right = [&](table::Setting setting) { return !unread.Has(setting) && !checked.Of(setting); };
     if (right(table::Setting::kVoltage) && right(table::Setting::kFrequency)) {
         f.mains = s.mains;

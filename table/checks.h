@@ -22,6 +22,7 @@
 
 namespace tarvel::table {
 
+// The ranges of the settings' numbers; a new setting's goes beside them.
 struct Range {
     double low = 0;
     double high = 0;

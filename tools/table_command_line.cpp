@@ -239,6 +239,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         }
         return Error(option_of[i], problem->message);
     }
+    c.notes = checked.notes;
     return c;
 }
 

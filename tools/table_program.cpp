@@ -33,6 +33,8 @@ int RunTableProgram(int argc, const char* const* argv, std::ostream& out, std::o
         case CommandLine::Action::kTable:
             break;
     }
+    // A note refuses nothing: said on standard error, the table follows.
+    for (const Note& note : command.notes) err << "tarvel-table: " << note.message << '\n';
     if (!command.settings.harmonics && command.settings.steps.size() > max_rows) return 0;
     WriteTable(command.settings, out);
     return Written(out, err, "таблицу");

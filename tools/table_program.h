@@ -2,8 +2,10 @@
 // tarvel-table as a function of its arguments and its two streams, so that
 // the program and the tests that drive it (a fuzzer among them) run the
 // same code. Exit status: 0 with the table (or the help, the version)
-// written, 2 for any bad argument (one line on err, nothing on out), 1 when
-// out could not be written (one line on err saying so).
+// written (and a line on err for each note of the checks, a warning or a
+// figure undefined for these settings), 2 for any bad argument (one line on
+// err, nothing on out), 1 when out could not be written (one line on err
+// saying so).
 #pragma once
 
 #include <cstddef>
