@@ -69,6 +69,12 @@ const BadInput kBadInputs[] = {
     {{"-u", "-1e-320"}, "--voltage", "меньше наименьшего числа"},
     {{"--share", "1e-400"}, "--share", "меньше наименьшего числа"},
     {{"--angle", "90,1e-400"}, "--angle", "меньше наименьшего числа"},
+    // The first problem in the settings' order, whether read or judged.
+    {{"-u", "abc", "-f", "0"}, "--frequency", "вне пределов"},
+    {{"--share", "x", "-u", "0"}, "--voltage", "вне пределов"},
+    {{"-f", "0", "--name", "class", "--format", "xml"}, "--frequency", "вне пределов"},
+    {{"--name", "class", "--format", "xml"}, "--name", "ключевое слово"},
+    {{"--format", "xml", "--share", "200"}, "--share", "вне пределов"},
     // A negative value right after its option is its value.
     {{"-u", "-.5"}, "--voltage", "напряжение -0.5 В вне пределов"},
     {{"--voltage", "-5e3"}, "--voltage", "напряжение -5000 В вне пределов"},
