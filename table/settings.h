@@ -2,6 +2,7 @@
 // What a table of cut-offs is made from (checks.h judges it).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,5 +40,6 @@ struct Settings {
 
 // What a problem or a note is about: the order in which they are given.
 enum class Setting : std::uint8_t { kFrequency, kVoltage, kLoad, kSteps, kName, kFormat };
+inline constexpr std::size_t kSettingCount = 6;
 
 }  // namespace tarvel::table

@@ -173,7 +173,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     CommandLine c;
     Settings& s = c.settings;
     Unread unread;
-    std::array<std::string, 6> unreadable;  // by Setting
+    std::array<std::string, kSettingCount> unreadable;  // by Setting
     const auto note = [&](Setting setting, std::string problem) {
         if (problem.empty()) return;
         unread.Add(setting);
@@ -214,7 +214,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
     if (o.name.given()) s.name = o.name.values.front();
 
-    const std::array<std::string_view, 6> option_of = {
+    const std::array<std::string_view, kSettingCount> option_of = {
         o.frequency.name, o.voltage.name, load ? load->name : "", steps ? steps->name : o.share.name,
         o.name.name, o.format.name,
     };
