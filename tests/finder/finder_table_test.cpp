@@ -127,12 +127,35 @@ private slots:
         }
     }
 
+    // A cell read before a box that the table depends on changes shows the
+    // new value: the model's cache of its last row must not outlive the
+    // settings. And every cell is right-aligned, as numbers are.
+    void cellsFollowTheBoxesAndAlignRight() {
+        typeSettings("220", "50", "power", "1000", "10");
+        const QAbstractItemModel* model = qobject_cast<QTableView*>(Child(*window_, "table"))->model();
+        const int power = 3;  // share, angle, time, power, …
+        QCOMPARE(model->headerData(power, Qt::Horizontal).toString(), QStringLiteral("мощность, Вт"));
+        const QModelIndex half = model->index(5, power);
+        QCOMPARE(model->data(half).toString(), QStringLiteral("500"));
+        TypeInto(Box(*window_, "load"), "2000");
+        QCOMPARE(model->data(model->index(5, power)).toString(), QStringLiteral("1000"));
+        TypeInto(Box(*window_, "voltage"), "230");  // a power's load keeps its power
+        QCOMPARE(model->data(model->index(5, power)).toString(), QStringLiteral("1000"));
+        Choose(*window_, "loadCurrent");
+        QCOMPARE(model->data(model->index(5, power)).toString(), QStringLiteral("230000"));
+        for (int r : {0, 5, model->rowCount() - 1})
+            for (int c = 0; c < model->columnCount(); ++c) {
+                const auto alignment = model->data(model->index(r, c), Qt::TextAlignmentRole).value<Qt::Alignment>();
+                QVERIFY2(alignment.testFlag(Qt::AlignRight), qPrintable(QString("%1, %2").arg(r).arg(c)));
+            }
+    }
+
     void badStepEmptiesTheTable_data() {
         QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("message");
         QTest::newRow("0") << "0" << "шаг должен быть больше 0 и не больше 100 %";
         QTest::newRow("above 100") << "150" << "шаг должен быть больше 0 и не больше 100 %";
-        QTest::newRow("comma") << "2,5" << "«2,5» — не число (пишите цифры с точкой, например 1.5)";
+        QTest::newRow("two commas") << "2,,5" << "«2,,5» — не число (пишите цифры с запятой или точкой, например 1,5)";
         QTest::newRow("exponent") << "1e-1"
                                   << "«1e-1» в диапазоне «0:100:1e-1» — не десятичное число (пишите цифры с точкой, "
                                      "например 0.5)";
