@@ -11,25 +11,17 @@
 #include <string_view>
 
 #include "qt_options.h"
+#include "translation.h"
 
 namespace tarvel {
 namespace {
 
 // Written whole before Qt starts, so that the handler below, which runs
-// inside Qt's failing start-up, only prints it.
+// inside Qt's failing start-up, only prints them.
 std::string noDesktopMessage;
+std::string noAnswerMessage;
 
-void sayNoDesktop() { std::fputs(noDesktopMessage.c_str(), stderr); }
-
-void composeNoDesktopMessage(std::string_view program) {
-    const std::string name(program);
-    noDesktopMessage = name +
-                       ": программе нужен графический рабочий стол: задайте переменную DISPLAY (X11) или "
-                       "WAYLAND_DISPLAY (Wayland)\n" +
-                       name +
-                       ": the program needs a graphical desktop: set the variable DISPLAY (X11) or "
-                       "WAYLAND_DISPLAY (Wayland)\n";
-}
+void say(const std::string& message) { std::fputs(message.c_str(), stderr); }
 
 bool isSet(const char* variable) {
     const char* value = std::getenv(variable);
@@ -61,13 +53,41 @@ bool mayStart(std::string_view platforms) {
     return false;
 }
 
+// What a platform that could not start most likely means: the display that
+// the first platform of the list to be tried names does not answer, or, for
+// a platform that needs none, that platform itself.
+std::string noAnswerReason(std::string_view platforms, const std::string& name) {
+    // Unset, Wayland's display is Qt's default one.
+    const auto display = [](const char* variable, const char* otherwise) {
+        const char* value = std::getenv(variable);
+        return std::string(value && *value ? value : otherwise);
+    };
+    const std::string_view first = platforms.substr(0, platforms.find(';'));
+    const std::string_view platform = first.substr(0, first.find(':'));
+    if (platform.empty() ? isSet("DISPLAY") : platform == "xcb")
+        return Filled(_("{1}: the X11 display {2} (DISPLAY) does not answer"), {name, display("DISPLAY", "")});
+    if (platform.empty() || platform.starts_with("wayland"))
+        return Filled(_("{1}: the Wayland display {2} (WAYLAND_DISPLAY) does not answer"),
+                      {name, display("WAYLAND_DISPLAY", "wayland-0")});
+    return Filled(_("{1}: the window system platform {2} could not start"), {name, std::string(platforms)});
+}
+
+void composeMessages(std::string_view program, std::string_view platforms) {
+    const std::string name(program);
+    noDesktopMessage = Filled(_("{1}: the program needs a graphical desktop: set the variable DISPLAY (X11) or "
+                                "WAYLAND_DISPLAY (Wayland)"),
+                              {name}) +
+                       '\n';
+    if (mayStart(platforms)) noAnswerMessage = noAnswerReason(platforms, name) + '\n';
+}
+
 QtMessageHandler qtHandler = nullptr;
 
 void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     // A fatal message while the application starts up is Qt's "no platform
     // plugin could be initialized", after which it would abort.
     if (type == QtFatalMsg && QCoreApplication::startingUp() && !QCoreApplication::closingDown()) {
-        sayNoDesktop();
+        say(noAnswerMessage);
         // Out of a start-up that Qt left half done: no destructors, no exit
         // handlers.
         std::_Exit(1);
@@ -78,9 +98,10 @@ void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 }  // namespace
 
 bool desktopReachable(int argc, char** argv, std::string_view program) {
-    composeNoDesktopMessage(program);
-    if (!mayStart(requestedPlatforms(argc, argv))) {
-        sayNoDesktop();
+    const std::string_view platforms = requestedPlatforms(argc, argv);
+    composeMessages(program, platforms);
+    if (!mayStart(platforms)) {
+        say(noDesktopMessage);
         return false;
     }
     qtHandler = qInstallMessageHandler(onQtMessage);

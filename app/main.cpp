@@ -5,8 +5,11 @@
 #include "desktop.h"
 #include "desktop_theme.h"
 #include "form_tarvel.h"
+#include "translation.h"
 
 int main(int argc, char* argv[]) {
+    // For the message when there is no desktop; the window is Russian by design.
+    tarvel::SetUpTranslation();
     if (!tarvel::desktopReachable(argc, argv, "tarvel")) return 1;
     tarvel::useDesktopThemeOnlyIfChosen(argc, argv);
     QApplication app(argc, argv);

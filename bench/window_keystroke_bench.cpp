@@ -10,7 +10,6 @@
 #include <QClipboard>
 #include <QTest>
 
-#include <cstdlib>
 #include <memory>
 
 #include "controls.h"
@@ -81,12 +80,3 @@ BENCHMARK_CAPTURE(KeystrokeUntilRepainted, Text2_1000000_chars, "Text2", 1'000'0
 
 }  // namespace
 }  // namespace tarvel
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

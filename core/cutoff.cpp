@@ -73,7 +73,8 @@ enum class Place { kStart, kInside, kEnd };
 // A row at a cut-off given both as an angle and as a time. The ends of the
 // half-wave are exact: no cut-off is the load as it is, a cut-off of the
 // whole half-wave lets nothing through (the formulas would leave the tiny
-// negative residue of the calculator's pi).
+// negative residue of the calculator's pi), and neither does a cut-off so
+// near the end that its share comes out 0 or below.
 Row RowAt(const Mains& mains, const Load& load, double angle_deg, double time_ms, Place place) {
     Row row;
     row.angle_deg = angle_deg;
@@ -92,6 +93,12 @@ Row RowAt(const Mains& mains, const Load& load, double angle_deg, double time_ms
         const double f = mains.frequency_hz;
         const double eot = rg::EquivalentOnTime(f, time_ms, rg::kPiLiteral);
         row.share_percent = rg::PeriodPercent(eot, f);
+        // Near the end the residue of the calculator's pi can outweigh the
+        // share: what is 0 or below lets nothing through, as at the end.
+        if (row.share_percent <= 0) {
+            row.share_percent = 0;
+            return row;
+        }
         if (HasLoad(load)) ValuesAfter(mains, load, eot, row);
     }
     return row;

@@ -69,7 +69,8 @@ struct Row {
 // The rows for a cut-off angle, a cut-off time, a wanted share and a wanted
 // power. The values after regulation are the calculator's, unrounded; at a
 // cut-off of 0 (a share of 100) they are the load's own without regulation,
-// and at exactly half a period share, power, voltage and current are 0.
+// and at exactly half a period, or wherever the formulas give a share of 0
+// or below, share, power, voltage and current are 0.
 Row RowAtAngle(const Mains& mains, const Load& load, double angle_deg);
 Row RowAtCutoffMs(const Mains& mains, const Load& load, double time_ms);
 Row RowForShare(const Mains& mains, const Load& load, double share_percent);

@@ -3,9 +3,12 @@
 
 #include <QIODevice>
 
+#include <cerrno>
+#include <utility>
+
 namespace tarvel::finder {
 
-DeviceBuffer::DeviceBuffer(QIODevice& device) : device_(device) {
+DeviceBuffer::DeviceBuffer(QIODevice& device, Watcher watcher) : device_(device), watcher_(std::move(watcher)) {
     setp(buffer_.data(), buffer_.data() + buffer_.size());
 }
 
@@ -14,7 +17,12 @@ DeviceBuffer::~DeviceBuffer() = default;
 
 bool DeviceBuffer::flushBuffer() {
     const qint64 size = pptr() - pbase();
-    const bool written = size == 0 || device_.write(pbase(), size) == size;
+    bool written = size == 0;
+    if (!written && (!watcher_ || watcher_(std::string_view(pbase(), std::size_t(size))))) {
+        errno = 0;
+        written = device_.write(pbase(), size) == size;
+        if (!written) write_errno_ = errno;
+    }
     setp(buffer_.data(), buffer_.data() + buffer_.size());
     return written;
 }

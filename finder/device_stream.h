@@ -3,12 +3,15 @@
 // table library's writers, which write to any std::ostream, write a file
 // as they write standard output: in blocks, as the rows are computed,
 // without holding the table. A failed write of the device sets the stream's
-// badbit.
+// badbit; so does a watcher of the blocks that asks to stop (a cancel).
 #pragma once
 
 #include <array>
+#include <functional>
 #include <ostream>
 #include <streambuf>
+#include <string_view>
+#include <utility>
 
 class QIODevice;
 
@@ -16,8 +19,15 @@ namespace tarvel::finder {
 
 class DeviceBuffer final : public std::streambuf {
 public:
-    explicit DeviceBuffer(QIODevice& device);
+    // Sees each block before it is written; false stops the writing.
+    using Watcher = std::function<bool(std::string_view block)>;
+
+    explicit DeviceBuffer(QIODevice& device, Watcher watcher = {});
     ~DeviceBuffer() override;
+
+    // errno as the last failed write left it; 0 if it set none. Qt reports
+    // a short write (a full disk) without an error of its own.
+    int writeErrno() const { return write_errno_; }
 
 protected:
     int_type overflow(int_type c) override;
@@ -27,12 +37,18 @@ private:
     bool flushBuffer();
 
     QIODevice& device_;
+    Watcher watcher_;
+    int write_errno_ = 0;
     std::array<char, 64 * 1024> buffer_;
 };
 
 class DeviceStream final : public std::ostream {
 public:
-    explicit DeviceStream(QIODevice& device) : std::ostream(nullptr), buffer_(device) { rdbuf(&buffer_); }
+    explicit DeviceStream(QIODevice& device, DeviceBuffer::Watcher watcher = {})
+        : std::ostream(nullptr), buffer_(device, std::move(watcher)) {
+        rdbuf(&buffer_);
+    }
+    int writeErrno() const { return buffer_.writeErrno(); }
 
 private:
     DeviceBuffer buffer_;

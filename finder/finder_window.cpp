@@ -13,12 +13,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSaveFile>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
@@ -26,17 +24,22 @@
 
 
 #include <algorithm>
+#include <sstream>
 
 #include "curve_picture.h"
-#include "device_stream.h"
 #include "number_reading.h"
+#include "plain_message.h"
 #include "qt_text.h"
+#include "reason_label.h"
 #include "result_rows.h"
+#include "save_progress.h"
 #include "spectrum_picture.h"
 #include "step_table_model.h"
 #include "stretched_columns.h"
 #include "table_copy.h"
+#include "table_save.h"
 #include "table_writer.h"
+#include "text_box.h"
 #include "unit_conversion.h"
 #include "wave_picture.h"
 #include "window_placement.h"
@@ -134,16 +137,19 @@ void FinderWindow::placeOnScreen() {
 FinderWindow::~FinderWindow() = default;
 
 QLineEdit* FinderWindow::makeInput(Input input, const char* name, const QString& text) {
-    auto* box = new QLineEdit(text);
+    // The calculator's box: among others, its bound of the undo history.
+    auto* box = new TextBox;
+    box->setText(text);
     box->setObjectName(QString::fromLatin1(name));
     inputs_[at(input)] = box;
-    auto* problem = new QLabel;
+    auto* problem = new ReasonLabel;
     problem->setObjectName(QString::fromLatin1(name) + QStringLiteral("Problem"));
-    problem->setTextFormat(Qt::PlainText);
-    // One line kept for the problem whether there is one or not, and no
-    // width asked for it, so that a problem coming or going moves nothing.
+    // One line kept for the problem whether it says anything or not, so
+    // that a problem coming or going moves nothing.
+    QSizePolicy policy = problem->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    problem->setSizePolicy(policy);
     problem->setFixedHeight(problem->fontMetrics().height());
-    problem->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     QPalette palette = problem->palette();
     palette.setColor(QPalette::WindowText, mixed(palette.color(QPalette::WindowText), kAlarm, 0.8));
     problem->setPalette(palette);
@@ -368,7 +374,7 @@ void FinderWindow::recompute() {
     finding_ = findCutoff(inputs());
     showProblems();
     bool problemsShown = false;
-    for (const QLabel* problem : problems_) problemsShown = problemsShown || !problem->text().isEmpty();
+    for (const ReasonLabel* problem : problems_) problemsShown = problemsShown || !problem->reason().isEmpty();
     for (const ResultLine& line : results_)
         line.box->setText(QString::fromStdString(resultText(*line.row, finding_, problemsShown)));
     for (FindingPicture* picture : pictures_) picture->showFinding(finding_);
@@ -384,9 +390,10 @@ void FinderWindow::updateTable() {
 }
 
 bool FinderWindow::problemShown(Input input) const {
-    if (edited_[at(input)] || !blank(inputs_[at(input)]->text())) return true;
-    // A missing load matters once a wanted value has been typed.
-    return input == Input::kLoad && edited_[at(Input::kWanted)];
+    if (!blank(inputs_[at(input)]->text())) return true;
+    // A missing load matters once a wanted value has been typed, a missing
+    // value once its box has been edited.
+    return input == Input::kLoad ? edited_[at(Input::kWanted)] : edited_[at(input)];
 }
 
 void FinderWindow::showProblems() {
@@ -394,14 +401,14 @@ void FinderWindow::showProblems() {
         const Input input = static_cast<Input>(i);
         const QString problem = QString::fromStdString(
             !notes_[i].empty() ? notes_[i] : problemShown(input) ? finding_.problems[i] : std::string());
-        QLabel* label = problems_[i];
-        label->setText(problem);
+        ReasonLabel* label = problems_[i];
+        label->setReason(problem);
         QLineEdit* box = inputs_[i];
         // A tint of the style's own base colour, light or dark alike.
         QPalette palette = QApplication::palette(box);
         if (!problem.isEmpty()) palette.setColor(QPalette::Base, mixed(palette.color(QPalette::Base), kAlarm, 0.25));
         box->setPalette(palette);
-        box->setAccessibleDescription(problem);
+        box->setAccessibleDescription(label->reason());
     }
 }
 
@@ -411,12 +418,19 @@ table::Settings FinderWindow::tableSettings(table::Format format) const {
     return settings;
 }
 
+QString FinderWindow::tableText(table::Format format) const {
+    if (!finding_.table) return {};
+    std::ostringstream out;
+    table::WriteTable(tableSettings(format), out);
+    return QString::fromStdString(out.str());
+}
+
 void FinderWindow::copyTable() {
     if (!finding_.table) return;
     const std::size_t rows = finding_.table->steps.size();
     if (rows > kMaxClipboardRows) {
-        QMessageBox::information(this, QStringLiteral("Таблица не скопирована"),
-                                 QStringLiteral("Таблица из %1 строк слишком велика для буфера обмена: "
+        showMessage(this, QMessageBox::Information, QStringLiteral("Таблица не скопирована"),
+                    QStringLiteral("Таблица из %1 строк слишком велика для буфера обмена: "
                                                 "сохраните её в файл или возьмите шаг крупнее.")
                                      .arg(rows));
         return;
@@ -470,13 +484,13 @@ void FinderWindow::pickWanted(const QString& value, bool watts) {
 }
 
 void FinderWindow::chooseFileAndSave(table::Format format) {
-    if (!finding_.table) return;
+    if (!finding_.table || saving_) return;
     // A table that cannot be written in this format is said so before a
     // file is chosen for it.
     if (const auto problem = table::FindProblem(tableSettings(format))) {
-        QMessageBox::warning(this, QStringLiteral("Таблица не сохранена"),
-                             QStringLiteral("Таблицу нельзя сохранить в этом виде: %1.")
-                                 .arg(QString::fromStdString(problem->message)));
+        showMessage(this, QMessageBox::Warning, QStringLiteral("Таблица не сохранена"),
+                    QStringLiteral("Таблицу нельзя сохранить в этом виде: %1.")
+                        .arg(QString::fromStdString(problem->message)));
         return;
     }
     const bool csv = format == table::Format::kCsv;
@@ -499,40 +513,22 @@ bool FinderWindow::saveTable(const QString& path, table::Format format) {
         tellSaveFailed(path, QString::fromStdString(problem->message));
         return false;
     }
-    QSaveFile file(path);
-    // Unbuffered: the stream buffers already, and a buffered QSaveFile
-    // flushes its last block when it commits, where a short write (a full
-    // disk, a file size limit) goes unnoticed and a cut-off file would
-    // replace the earlier one as if saved. So every block is written, and
-    // checked, as it is handed over.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        tellSaveFailed(path, file.errorString());
-        return false;
-    }
-    bool written = false;
-    {
-        DeviceStream out(file);
-        table::WriteTable(settings, out);
-        written = static_cast<bool>(out.flush());
-    }
-    if (!written) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        tellSaveFailed(path, reason);
-        return false;
-    }
-    if (!file.commit()) {
-        tellSaveFailed(path, file.errorString());
-        return false;
-    }
-    return true;
+    // The boxes stay open to edits while it runs: what is saved is the
+    // table as it was when the save was asked for.
+    TableSave save(settings, path);
+    saving_ = true;
+    const bool over = runWithProgress(save, this);
+    saving_ = false;
+    if (!over || save.cancelled()) return false;
+    if (!save.saved()) tellSaveFailed(path, save.failure());
+    return save.saved();
 }
 
 void FinderWindow::tellSaveFailed(const QString& path, const QString& reason) {
-    QMessageBox::warning(this, QStringLiteral("Таблица не сохранена"),
-                         QStringLiteral("Не удалось сохранить таблицу в файл «%1»: %2.\n"
-                                        "Прежний файл, если он был, остался как был.")
-                             .arg(path, reason));
+    showMessage(this, QMessageBox::Warning, QStringLiteral("Таблица не сохранена"),
+                QStringLiteral("Не удалось сохранить таблицу в файл «%1»: %2.\n"
+                               "Прежний файл, если он был, остался как был.")
+                    .arg(path, reason));
 }
 
 }  // namespace tarvel::finder

@@ -38,6 +38,7 @@ class QBoxLayout;
 namespace tarvel::finder {
 
 class FindingPicture;
+class ReasonLabel;
 class StepTableModel;
 struct ResultRow;
 
@@ -57,9 +58,15 @@ public:
     FinderInputs inputs() const;
     const Finding& finding() const { return finding_; }
 
+    // The table of steps in a format of tarvel-table, written by its
+    // writer; empty while the table has no settings. (The clipboard gets
+    // the cells as the view shows them, tab-separated: table_copy.h.)
+    QString tableText(table::Format format) const;
+
     // Writes the table in the format (CSV or C header) to the path,
-    // atomically: a failed save leaves whatever file was there as it was,
-    // and says so in a message box. True when saved.
+    // atomically, with its progress and a cancel once it takes a moment:
+    // a failed or cancelled save leaves whatever file was there as it was,
+    // and a failed one says so in a message box. True when saved.
     bool saveTable(const QString& path, table::Format format);
 
     // The size the window opens at where the screen has room for it.
@@ -111,8 +118,9 @@ private:
     void setConverted(Input input, int from, int to, Conversion conversion);
     // A click on the curve: the wanted value set to the point's.
     void pickWanted(const QString& value, bool watts);
-    // Whether a box's problem is shown: not for a box left blank that
-    // nobody has edited yet, so the window starts quiet.
+    // Whether a box's problem is shown: not for a blank box until it has
+    // been edited (the load's until a wanted value has), so the window
+    // starts quiet.
     bool problemShown(Input input) const;
 
     void recompute();
@@ -124,7 +132,7 @@ private:
     void tellSaveFailed(const QString& path, const QString& reason);
 
     std::array<QLineEdit*, kInputCount> inputs_{};
-    std::array<QLabel*, kInputCount> problems_{};
+    std::array<ReasonLabel*, kInputCount> problems_{};
     QRadioButton* loadPower_ = nullptr;
     QRadioButton* loadCurrent_ = nullptr;
     QRadioButton* loadResistance_ = nullptr;
@@ -155,6 +163,7 @@ private:
     QPushButton* saveCsv_ = nullptr;
     QPushButton* saveHeader_ = nullptr;
     Finding finding_;
+    bool saving_ = false;  // one save at a time
 };
 
 }  // namespace tarvel::finder

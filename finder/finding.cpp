@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "checks.h"
 #include "number_reading.h"
 #include "rows.h"
 #include "step_list.h"
@@ -13,14 +14,9 @@ namespace {
 
 std::string& problemOf(Finding& f, Input input) { return f.problems[static_cast<std::size_t>(input)]; }
 
-// The box's number, or nothing with its problem noted.
-std::optional<double> readBox(const std::string& text, Finding& f, Input input) {
-    const table::NumberReading r = table::ReadNumber(text);
-    if (!r.ok()) {
-        problemOf(f, input) = r.problem;
-        return std::nullopt;
-    }
-    return r.value;
+// A box's number as a person types it: a comma will do for the dot.
+table::NumberReading readBox(const std::string& text) {
+    return table::ReadNumber(text, table::DecimalMark::kDotOrComma);
 }
 
 bool blank(const std::string& text) { return table::TrimBlanks(text).empty(); }
@@ -28,7 +24,7 @@ bool blank(const std::string& text) { return table::TrimBlanks(text).empty(); }
 // The steps of the table of shares, 0:100:STEP, or what is wrong with the
 // step.
 table::StepListReading readShareSteps(const std::string& step) {
-    const table::NumberReading r = table::ReadNumber(step);
+    const table::NumberReading r = readBox(step);
     table::StepListReading steps;
     if (!r.ok()) {
         steps.problem = r.problem;
@@ -36,59 +32,79 @@ table::StepListReading readShareSteps(const std::string& step) {
         steps.problem = "шаг должен быть больше 0 и не больше 100 %";
     } else {
         // The range's own reading: exact decimals, and its limit of rows.
-        steps = table::ReadStepList("0:100:" + std::string(table::TrimBlanks(step)));
+        std::string decimal(table::TrimBlanks(step));
+        for (char& c : decimal)
+            if (c == ',') c = '.';
+        steps = table::ReadStepList("0:100:" + decimal);
     }
     return steps;
+}
+
+// The box that shows a problem of the checks.
+Input boxOf(const table::Problem& p) {
+    switch (p.setting) {
+        case table::Setting::kFrequency: return Input::kFrequency;
+        case table::Setting::kVoltage: return Input::kVoltage;
+        case table::Setting::kLoad: return Input::kLoad;
+        default: break;
+    }
+    return Input::kWanted;
 }
 
 }  // namespace
 
 Finding findCutoff(const FinderInputs& in) {
     Finding f;
-    const std::optional<double> voltage = readBox(in.voltage, f, Input::kVoltage);
-    const std::optional<double> frequency = readBox(in.frequency, f, Input::kFrequency);
-    if (voltage) problemOf(f, Input::kVoltage) = table::VoltageProblem(*voltage);
-    if (frequency) problemOf(f, Input::kFrequency) = table::FrequencyProblem(*frequency);
-    if (voltage && frequency && f.problem(Input::kVoltage).empty() && f.problem(Input::kFrequency).empty())
-        f.mains = cutoff::Mains{*frequency, *voltage};
-
+    // Each box read, what could not be read kept out of the checks.
+    table::Settings s;
+    table::Unread unread;
+    const auto read = [&](const std::string& text, Input input, table::Setting setting, double& into) {
+        const table::NumberReading r = readBox(text);
+        if (r.ok()) {
+            into = r.value;
+        } else {
+            problemOf(f, input) = r.problem;
+            unread.Add(setting);
+        }
+    };
+    read(in.voltage, Input::kVoltage, table::Setting::kVoltage, s.mains.voltage_v);
+    read(in.frequency, Input::kFrequency, table::Setting::kFrequency, s.mains.frequency_hz);
     // A blank load box is no load, which a wanted share does without.
     f.load_typed = !blank(in.load);
-    if (!f.load_typed) {
-        // tarvel-table's own words for watts without a load: it checks for
-        // a load before anything else of the step.
-        if (in.wanted_kind == table::StepsKind::kWatts)
-            problemOf(f, Input::kLoad) = table::StepProblem({}, {}, table::StepsKind::kWatts, 0);
-        if (f.mains) f.load = cutoff::Load{};
-    } else if (const std::optional<double> value = readBox(in.load, f, Input::kLoad); value && f.mains) {
-        // Whether a load's full power can be computed depends on the mains.
-        const cutoff::Load load{in.load_kind, *value};
-        problemOf(f, Input::kLoad) = table::LoadProblem(*f.mains, load);
-        if (f.problem(Input::kLoad).empty()) f.load = load;
+    if (f.load_typed) {
+        s.load.kind = in.load_kind;
+        read(in.load, Input::kLoad, table::Setting::kLoad, s.load.value);
     }
+    s.steps_kind = in.wanted_kind;
+    double wanted = 0;
+    read(in.wanted, Input::kWanted, table::Setting::kSteps, wanted);
+    s.steps = table::StepList(wanted, std::string(table::TrimBlanks(in.wanted)));
 
-    const std::optional<double> wanted = readBox(in.wanted, f, Input::kWanted);
-    if (wanted && in.wanted_kind == table::StepsKind::kShare) {
-        problemOf(f, Input::kWanted) = table::StepProblem({}, {}, table::StepsKind::kShare, *wanted);
-    } else if (wanted && f.hasLoad()) {
-        // The load's full power bounds a wanted power.
-        problemOf(f, Input::kWanted) = table::StepProblem(*f.mains, *f.load, in.wanted_kind, *wanted);
+    const table::Checked checked = table::Check(s, unread);
+    for (const table::Problem& p : checked.problems) problemOf(f, boxOf(p)) = p.message;
+    f.notes = checked.notes;
+    const auto right = [&](table::Setting setting) { return !unread.Has(setting) && !checked.Of(setting); };
+    if (right(table::Setting::kVoltage) && right(table::Setting::kFrequency)) {
+        f.mains = s.mains;
+        // Watts without a load are the wanted value's problem, shown at the load.
+        const table::Problem* load = checked.Of(table::Setting::kLoad);
+        if (!unread.Has(table::Setting::kLoad) && (!load || load->kind == table::ProblemKind::kWattsNeedLoad))
+            f.load = s.load;
     }
-    const bool loadRight = f.load && f.problem(Input::kLoad).empty();
-    if (wanted && loadRight && f.problem(Input::kWanted).empty()) {
-        f.row = table::ComputeRow(*f.mains, *f.load, in.wanted_kind, *wanted);
+    if (f.load && f.problem(Input::kLoad).empty() && right(table::Setting::kSteps)) {
+        f.row = table::ComputeRow(*f.mains, *f.load, in.wanted_kind, wanted);
         f.spectrum = cutoff::SpectrumAt(*f.mains, *f.load, *f.row);
     }
 
     table::StepListReading steps = readShareSteps(in.step);
     problemOf(f, Input::kStep) = steps.problem;
     if (f.load && steps.ok()) {
-        table::Settings s;
-        s.mains = *f.mains;
-        s.load = *f.load;
-        s.steps_kind = table::StepsKind::kShare;
-        s.steps = std::move(steps.list);
-        f.table = std::move(s);
+        table::Settings t;
+        t.mains = *f.mains;
+        t.load = *f.load;
+        t.steps_kind = table::StepsKind::kShare;
+        t.steps = std::move(steps.list);
+        f.table = std::move(t);
     }
     return f;
 }

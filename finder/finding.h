@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "checks.h"
 #include "cutoff.h"
 #include "harmonics.h"
 #include "settings.h"
@@ -36,6 +38,9 @@ struct FinderInputs {
 struct Finding {
     // What is wrong with each box, in Russian; empty where nothing is.
     std::array<std::string, kInputCount> problems;
+    // What the checks say without refusing anything (warnings, figures
+    // undefined for these settings), with the setting each is about.
+    std::vector<table::Note> notes;
     // Set as far as the boxes they need are right: the mains; the load
     // (kind kNone for a blank load box); the cut-off for the wanted value;
     // the table of shares from 0 to 100 % by the step.

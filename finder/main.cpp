@@ -9,17 +9,22 @@
 
 #include "desktop.h"
 #include "finder_window.h"
+#include "translation.h"
 
 int main(int argc, char* argv[]) {
+    const tarvel::Language language = tarvel::SetUpTranslation();
     if (!tarvel::desktopReachable(argc, argv, "tarvel-finder")) return 1;
     QApplication app(argc, argv);
     // The name of the program's desktop entry, by which a Wayland desktop
     // finds the launcher's name and icon for the window.
     QGuiApplication::setDesktopFileName(QStringLiteral(TARVEL_FINDER_ID));
     // Qt's own texts (the file dialog, the message box's buttons, the
-    // context menus) in the window's language.
+    // context menus) in the same language as the window's: Qt's own choice
+    // could differ (a Russian locale that is not installed). English is
+    // Qt's source language.
     QTranslator translator;
-    if (translator.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (language == tarvel::Language::Russian &&
+        translator.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&translator);
     tarvel::finder::FinderWindow window;

@@ -25,17 +25,22 @@ std::vector<double> niceTicks(double from, double to, int count) {
     const double span = to - from;
     if (!(span > 0) || !std::isfinite(span) || count < 1) return ticks;
     const double rough = span / count;
-    const double power = std::pow(10, std::floor(std::log10(rough)));
-    double step = power;
+    const double exponent = std::floor(std::log10(rough));
+    const double power = std::pow(10, exponent);
+    double multiple = 1;
     for (double m : {1.0, 2.0, 5.0, 10.0}) {
-        step = m * power;
-        if (step >= rough) break;
+        multiple = m;
+        if (m * power >= rough) break;
     }
+    const double step = multiple * power;
     // Counted in whole steps, so that no rounding error builds up and 0 is
-    // exactly 0.
+    // exactly 0; below 1 a tick is the whole k·m over a power of ten, the
+    // double nearest its decimal (3 × 0.1 would be 0.30000000000000004).
+    const double below_one = exponent < 0 ? std::pow(10, -exponent) : 0;
     const double first = std::ceil(from / step - 1e-9);
     const double last = std::floor(to / step + 1e-9);
-    for (double k = first; k <= last && ticks.size() < 100; ++k) ticks.push_back(k * step);
+    for (double k = first; k <= last && ticks.size() < 100; ++k)
+        ticks.push_back(below_one > 0 && std::isfinite(below_one) ? (k * multiple) / below_one : k * step);
     return ticks;
 }
 

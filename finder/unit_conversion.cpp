@@ -17,28 +17,32 @@ bool blank(const std::string& text) { return table::TrimBlanks(text).empty(); }
 
 Conversion refused(const std::string& why) { return {{}, kNotConverted + why}; }
 
-// The voltage box's number where it is a voltage the load can be taken at.
-std::optional<double> voltageOf(const FinderInputs& in) {
-    const table::NumberReading r = table::ReadNumber(in.voltage);
-    if (!r.ok() || !table::VoltageProblem(r.value).empty()) return std::nullopt;
-    return r.value;
+table::NumberReading readBox(const std::string& text) {
+    return table::ReadNumber(text, table::DecimalMark::kDotOrComma);
 }
 
-// The load's full power, or why it has none that can be used.
-std::optional<double> fullPowerOf(const FinderInputs& in, double voltage, std::string& why) {
+// The mains and the load as the finding judges them, with the load's full
+// power, or why they give none: the checks are the finding's own.
+std::optional<double> fullPowerOf(const FinderInputs& in, double& voltage, std::string& why) {
     if (blank(in.load)) {
         why = "не указана нагрузка";
         return std::nullopt;
     }
-    const table::NumberReading r = table::ReadNumber(in.load);
-    if (!r.ok()) {
-        why = r.problem;
+    // A wanted share of 0, which needs nothing and is never wrong.
+    FinderInputs loadOnly = in;
+    loadOnly.wanted_kind = table::StepsKind::kShare;
+    loadOnly.wanted = "0";
+    const Finding f = findCutoff(loadOnly);
+    if (!f.mains) {
+        why = f.problem(Input::kVoltage).empty() ? "сначала укажите частоту сети" : "сначала укажите напряжение сети";
         return std::nullopt;
     }
-    const cutoff::Mains mains{50, voltage};
-    const cutoff::Load load{in.load_kind, r.value};
-    if (why = table::LoadProblem(mains, load); !why.empty()) return std::nullopt;
-    return cutoff::FullPowerW(mains, load);
+    if (!f.problem(Input::kLoad).empty() || !f.hasLoad()) {
+        why = f.problem(Input::kLoad).empty() ? "не указана нагрузка" : f.problem(Input::kLoad);
+        return std::nullopt;
+    }
+    voltage = f.mains->voltage_v;
+    return cutoff::FullPowerW(*f.mains, *f.load);
 }
 
 Conversion converted(double value) {
@@ -75,15 +79,14 @@ std::string sixDigits(double value) {
 
 Conversion convertLoad(const FinderInputs& in, cutoff::LoadKind to) {
     if (blank(in.load) || to == in.load_kind) return {in.load, {}};
-    const std::optional<double> voltage = voltageOf(in);
-    if (!voltage) return refused("сначала укажите напряжение сети");
+    double voltage = 0;
     std::string why;
-    const std::optional<double> power = fullPowerOf(in, *voltage, why);
+    const std::optional<double> power = fullPowerOf(in, voltage, why);
     if (!power) return refused(why);
     switch (to) {
         case cutoff::LoadKind::kPower: return converted(*power);
-        case cutoff::LoadKind::kCurrent: return converted(*power / *voltage);
-        case cutoff::LoadKind::kResistance: return converted(*voltage * *voltage / *power);
+        case cutoff::LoadKind::kCurrent: return converted(*power / voltage);
+        case cutoff::LoadKind::kResistance: return converted(voltage * voltage / *power);
         case cutoff::LoadKind::kNone: break;
     }
     return {};
@@ -91,12 +94,11 @@ Conversion convertLoad(const FinderInputs& in, cutoff::LoadKind to) {
 
 Conversion convertWanted(const FinderInputs& in, table::StepsKind to) {
     if (blank(in.wanted) || to == in.wanted_kind) return {in.wanted, {}};
-    const table::NumberReading wanted = table::ReadNumber(in.wanted);
+    const table::NumberReading wanted = readBox(in.wanted);
     if (!wanted.ok()) return refused(wanted.problem);
-    const std::optional<double> voltage = voltageOf(in);
-    if (!voltage) return refused("сначала укажите напряжение сети");
+    double voltage = 0;
     std::string why;
-    const std::optional<double> power = fullPowerOf(in, *voltage, why);
+    const std::optional<double> power = fullPowerOf(in, voltage, why);
     if (!power) return refused(why);
     // Any number carries over, a wrong one included: the box then says
     // what is wrong with it in the new unit.

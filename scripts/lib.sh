@@ -8,12 +8,15 @@ TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Debian packages needed to build and run the programs: gzip compresses
 # the manual pages and changelog for installing; the table program reads
 # its command line with CLI11 and writes JSON with nlohmann-json, both
-# header-only.
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config gzip qt6-base-dev fonts-liberation
+# header-only; gettext's tools collect and compile the translations (the
+# library itself is glibc's).
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config gzip gettext qt6-base-dev fonts-liberation
   nlohmann-json3-dev libcli11-dev)
-# Further packages for the tests and benchmarks (Qt's Russian texts, which
-# the finder loads and its package only recommends, for the start-up
-# benchmark's figures as a user with them sees them); the package test also
+# Further packages for the tests and benchmarks (locales: the tests make
+# the Russian locale of their own with its localedef; Qt's own Russian
+# texts, qt6-translations-l10n, which the finder loads and its package
+# only recommends, for the tests and the start-up benchmark's figures as a
+# user with them sees them); the package test also
 # makes the Debian package (dpkg-dev, and file for its library
 # dependencies), validates its desktop entry and metainfo, renders its
 # manual pages (man-db, groff-base), runs lintian on it, and looks at its

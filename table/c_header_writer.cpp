@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "c_names.h"
 #include "columns.h"
 #include "number_text.h"
 #include "rows.h"
@@ -35,12 +36,6 @@ std::string LoadText(const cutoff::Load& load) {
         case cutoff::LoadKind::kNone: break;
     }
     return {};
-}
-
-std::string GuardName(const std::string& name) {
-    std::string guard;
-    for (char c : name) guard += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    return guard + "_H";
 }
 
 class CHeaderWriter final : public TableWriter {

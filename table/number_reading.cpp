@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "number_reading.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "number_text.h"
@@ -48,6 +50,15 @@ bool IsNonFiniteWord(std::string_view s) {
            EqualsIgnoringCase(s, "infinity");
 }
 
+// Whether a digit of the mantissa is not 0: then a value of 0 underflowed.
+bool HasNonZeroDigit(std::string_view s) {
+    for (char c : s) {
+        if (c == 'e' || c == 'E') break;
+        if (IsDigit(c) && c != '0') return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -56,16 +67,24 @@ std::string_view TrimBlanks(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-std::string Quoted(std::string_view text) { return "«" + std::string(text) + "»"; }
-
-NumberReading ReadNumber(std::string_view text) {
-    const std::string_view number = TrimBlanks(text);
-    if (number.empty()) return {0, "не задано число"};
-    if (IsNonFiniteWord(number)) return {0, Quoted(number) + " — не конечное число"};
+NumberReading ReadNumber(std::string_view text, DecimalMark mark) {
+    const std::string_view given = TrimBlanks(text);
+    if (given.empty()) return {0, "не задано число"};
+    // One comma is the dot of a box's number; two are no number.
+    std::string number(given);
+    if (mark == DecimalMark::kDotOrComma && number.find('.') == std::string::npos &&
+        std::count(number.begin(), number.end(), ',') == 1)
+        number[number.find(',')] = '.';
+    if (IsNonFiniteWord(number)) return {0, Quoted(given) + " — не конечное число"};
     if (!IsNumberSyntax(number))
-        return {0, Quoted(number) + " — не число (пишите цифры с точкой, например 1.5)"};
+        return {0, Quoted(given) + (mark == DecimalMark::kDot
+                                        ? " — не число (пишите цифры с точкой, например 1.5)"
+                                        : " — не число (пишите цифры с запятой или точкой, например 1,5)")};
     const double value = ParseNumber(number);
-    if (!std::isfinite(value)) return {0, Quoted(number) + " — слишком большое число"};
+    if (!std::isfinite(value)) return {0, Quoted(given) + " — слишком большое число"};
+    if (value != 0 ? std::fabs(value) < DBL_MIN : HasNonZeroDigit(number))
+        return {0, Quoted(given) + " — меньше наименьшего числа, с которым можно считать (" +
+                       FormatNumber(DBL_MIN) + ")"};
     return {value == 0 ? 0.0 : value, {}};  // "-0" is a plain 0
 }
 

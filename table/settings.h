@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a table of cut-offs is made from, and what can be wrong with it. The
-// checks name what is wrong in Russian without naming where it was given,
-// so that a command line can put its option before the message and a window
-// can show it beside its box.
+// What a table of cut-offs is made from (checks.h judges it).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,31 +38,8 @@ struct Settings {
     bool harmonics = false;
 };
 
-// Each returns what is wrong, or an empty text.
-std::string FrequencyProblem(double frequency_hz);
-std::string VoltageProblem(double voltage_v);
-// The load's value, and whether its full power and current can be computed
-// at this voltage and frequency.
-std::string LoadProblem(const cutoff::Mains& mains, const cutoff::Load& load);
-// One wanted value or cut-off, of the kind given.
-std::string StepProblem(const cutoff::Mains& mains, const cutoff::Load& load, StepsKind kind,
-                        double value);
-// The name of the C array: a C identifier that is not a keyword.
-std::string NameProblem(std::string_view name);
-
-enum class Setting : std::uint8_t { kFrequency, kVoltage, kLoad, kSteps, kFormat, kName };
-
-struct Problem {
-    Setting setting;
-    std::string message;
-};
-
-// The first problem of the settings, in the order of the list above (the
-// name whatever the format); with grid values or the spectrum also a
-// voltage too large for the largest load within Class A (kVoltage), steps
-// of more than one value for the spectrum (kSteps), and the C header
-// (kFormat), which holds delays only; for the C header also a delay that
-// does not fit its 16 bits.
-std::optional<Problem> FindProblem(const Settings& settings);
+// What a problem or a note is about: the order in which they are given.
+enum class Setting : std::uint8_t { kFrequency, kVoltage, kLoad, kSteps, kName, kFormat };
+inline constexpr std::size_t kSettingCount = 6;
 
 }  // namespace tarvel::table

@@ -73,6 +73,24 @@ double StepList::Highest() const {
     return std::max((*this)[0], (*this)[count_ - 1]);
 }
 
+double StepList::SmallestPositive() const {
+    if (range_) {
+        // The rows run monotonically: the first above 0 from the low end.
+        const bool up = step_ > 0;
+        const std::int64_t low = up ? from_ : from_ + static_cast<std::int64_t>(count_ - 1) * step_;
+        const std::int64_t stride = up ? step_ : -step_;
+        if (low > 0) return static_cast<double>(low) / scale_;
+        const std::int64_t high = up ? from_ + static_cast<std::int64_t>(count_ - 1) * step_ : from_;
+        if (high <= 0) return 0;
+        const std::int64_t first = low + ((-low) / stride + 1) * stride;
+        return static_cast<double>(first) / scale_;
+    }
+    double smallest = 0;
+    for (double v : values_)
+        if (v > 0 && (smallest == 0 || v < smallest)) smallest = v;
+    return smallest;
+}
+
 StepListReading ReadStepList(std::string_view text) {
     StepListReading r;
     StepList& list = r.list;
@@ -144,8 +162,8 @@ StepListReading ReadStepList(std::string_view text) {
     }
     const std::int64_t span = to - from;
     if (span != 0 && (span > 0) != (step > 0)) {
-        r.problem = "шаг " + std::string(parts[2]) + " ведёт от " + std::string(parts[0]) +
-                    " в сторону от " + std::string(parts[1]);
+        r.problem = "шаг " + Quoted(parts[2]) + " ведёт от " + Quoted(parts[0]) + " в сторону от " +
+                    Quoted(parts[1]);
         return r;
     }
     const std::uint64_t rows = static_cast<std::uint64_t>(span / step) + 1;

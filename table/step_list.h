@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tarvel::table {
@@ -18,6 +19,8 @@ class StepList {
 public:
     // One row, for the value 0.
     StepList() : values_{0.0} {}
+    // One row, for this value (a box of a window gives one).
+    explicit StepList(double value, std::string text) : values_{value}, text_(std::move(text)) {}
 
     std::size_t size() const { return range_ ? count_ : values_.size(); }
     // The value of row i (i < size()).
@@ -28,6 +31,8 @@ public:
     // The smallest and the largest value of all rows.
     double Lowest() const;
     double Highest() const;
+    // The smallest value above 0, or 0 where there is none.
+    double SmallestPositive() const;
     // The text it was read from, without the blanks around it.
     const std::string& Text() const { return text_; }
 

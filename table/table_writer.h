@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "cutoff.h"
+#include "checks.h"
 #include "settings.h"
 
 namespace tarvel::table {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "json_text.h"
+#include "translation.h"
 
 namespace tarvel::scenario {
 namespace {
@@ -27,7 +28,7 @@ std::string RunCommand(Calculator& calculator, std::string_view line, std::ostre
     if (command == "type") {
         const auto [name, text] = SplitWord(rest);
         const auto field = FieldByName(name);
-        if (!field) return "type: unknown field '" + std::string(name) + "' (Text1 ... Text17)";
+        if (!field) return Filled(_("type: unknown field '{1}' (Text1 ... Text17)"), {name});
         calculator.TypeText(*field, text);
         return {};
     }
@@ -38,17 +39,17 @@ std::string RunCommand(Calculator& calculator, std::string_view line, std::ostre
         }
         const auto option = OptionByName(rest);
         if (!option)
-            return "click: unknown button '" + std::string(rest) + "' (Option1 ... Option5, Command1)";
+            return Filled(_("click: unknown button '{1}' (Option1 ... Option5, Command1)"), {rest});
         calculator.ChooseOption(*option);
         return {};
     }
     if (command == "dump") {
         if (!rest.empty() || line.size() != command.size())
-            return "dump takes no argument";
+            return _("dump takes no argument");
         out << DumpJson(calculator) << '\n' << std::flush;
         return {};
     }
-    return "unknown command '" + std::string(command) + "' (type, click, dump)";
+    return Filled(_("unknown command '{1}' (type, click, dump)"), {command});
 }
 
 }  // namespace

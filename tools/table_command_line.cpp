@@ -8,8 +8,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include "checks.h"
 #include "class_a_note.h"
 #include "number_reading.h"
+#include "quoted_text.h"
 #include "step_list.h"
 
 namespace tarvel::table {
@@ -77,14 +79,51 @@ ValueOption* OneOf(std::initializer_list<ValueOption*> group, std::string& both)
     return given;
 }
 
-bool LooksLikeOption(const std::string& arg) {
-    return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9') && arg[1] != '.';
+// A negative number such as -.5 or -5e3: a value, not an option.
+bool LooksLikeNegativeNumber(std::string_view arg) {
+    return arg.size() > 1 && arg[0] == '-' && (IsDigit(arg[1]) || arg[1] == '.');
+}
+
+bool LooksLikeOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-' && !LooksLikeNegativeNumber(arg); }
+
+// Whether the argument is one of the option's names ("-u" or "--voltage").
+bool Names(const ValueOption& o, std::string_view arg) {
+    std::string_view names = o.names;
+    while (!names.empty()) {
+        const std::size_t comma = names.find(',');
+        if (names.substr(0, comma) == arg) return true;
+        if (comma == std::string_view::npos) break;
+        names.remove_prefix(comma + 1);
+    }
+    return false;
+}
+
+// The arguments as CLI11 is to read them: an option that takes a value,
+// followed by a negative number, is joined to it as --name=value, which
+// CLI11 would otherwise take for an option of its own.
+std::vector<std::string> JoinNegativeValues(Options& o, int argc, const char* const* argv) {
+    std::vector<std::string> args;
+    for (int i = 0; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (i > 0 && i + 1 < argc && LooksLikeNegativeNumber(argv[i + 1])) {
+            for (ValueOption* v : o.All()) {
+                if (o.IsFlag(v) || !Names(*v, arg)) continue;
+                arg = std::string(v->name) + "=" + argv[++i];
+                break;
+            }
+        }
+        args.push_back(std::move(arg));
+    }
+    return args;
 }
 
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
     Options o;
+    const std::vector<std::string> joined = JoinNegativeValues(o, argc, argv);
+    std::vector<const char*> joined_argv;
+    for (const std::string& a : joined) joined_argv.push_back(a.c_str());
     CLI::App app;
     app.set_help_flag();
     app.allow_extras();
@@ -97,13 +136,13 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     }
     try {
-        app.parse(argc, argv);
+        app.parse(static_cast<int>(joined_argv.size()), joined_argv.data());
     } catch (const CLI::ParseError& e) {
-        return Error({}, std::string("не удалось разобрать командную строку (") + e.what() + ")");
+        return Error({}, "не удалось разобрать командную строку (" + Escaped(e.what()) + ")");
     }
     for (ValueOption* v : o.All())
         if (o.IsFlag(v) && v->given() && !v->values.front().empty())
-            return Error(v->name, "параметр без значения, а задано «" + v->values.front() + "»");
+            return Error(v->name, "параметр без значения, а задано " + Quoted(v->values.front()));
     if (o.help.given() || o.version.given()) {
         CommandLine c;
         c.action = o.help.given() ? CommandLine::Action::kHelp : CommandLine::Action::kVersion;
@@ -111,8 +150,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
     for (const std::string& extra : app.remaining()) {
         if (LooksLikeOption(extra))
-            return Error({}, "неизвестный параметр «" + extra + "» (справка: tarvel-table --help)");
-        return Error({}, "лишний аргумент «" + extra + "»: значение пишут после своего параметра");
+            return Error({}, "неизвестный параметр " + Quoted(extra) + " (справка: tarvel-table --help)");
+        return Error({}, "лишний аргумент " + Quoted(extra) + ": значение пишут после своего параметра");
     }
     for (ValueOption* v : o.All()) {
         if (v->option->count() > 1) return Error(v->name, "задан больше одного раза");
@@ -120,71 +159,87 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             return Error(v->name, "не задано значение");
     }
 
-    CommandLine c;
-    Settings& s = c.settings;
-    const auto number = [](ValueOption& v, double& into) -> std::string {
-        if (!v.given()) return {};
-        const NumberReading r = ReadNumber(v.values.front());
-        if (r.ok()) into = r.value;
-        return r.problem;
-    };
-    if (std::string p = number(o.frequency, s.mains.frequency_hz); !p.empty())
-        return Error(o.frequency.name, p);
-    if (std::string p = number(o.voltage, s.mains.voltage_v); !p.empty())
-        return Error(o.voltage.name, p);
-
+    // Which options exclude each other is told before any value is read.
     std::string both;
     ValueOption* load = OneOf({&o.power, &o.current, &o.resistance}, both);
     if (!both.empty())
         return Error({}, "нагрузку задают одним параметром из -p, -i, -r, а заданы " + both);
+    ValueOption* steps = OneOf({&o.share, &o.watts, &o.angle, &o.time}, both);
+    if (!both.empty())
+        return Error({}, "шаги задают одним параметром из --share, --watts, --angle, --time, а заданы " + both);
+
+    // Every value read, what cannot be read noted by its setting, so that
+    // the first problem is the first in the checks' order, read or judged.
+    CommandLine c;
+    Settings& s = c.settings;
+    Unread unread;
+    std::array<std::string, kSettingCount> unreadable;  // by Setting
+    const auto note = [&](Setting setting, std::string problem) {
+        if (problem.empty()) return;
+        unread.Add(setting);
+        unreadable[static_cast<std::size_t>(setting)] = std::move(problem);
+    };
+    const auto number = [&](ValueOption* v, Setting setting, double& into) {
+        if (!v || !v->given()) return;
+        const NumberReading r = ReadNumber(v->values.front());
+        if (r.ok()) into = r.value;
+        note(setting, r.problem);
+    };
+    number(&o.frequency, Setting::kFrequency, s.mains.frequency_hz);
+    number(&o.voltage, Setting::kVoltage, s.mains.voltage_v);
     if (load) {
         s.load.kind = load == &o.power     ? cutoff::LoadKind::kPower
                       : load == &o.current ? cutoff::LoadKind::kCurrent
                                            : cutoff::LoadKind::kResistance;
-        if (std::string p = number(*load, s.load.value); !p.empty()) return Error(load->name, p);
+        number(load, Setting::kLoad, s.load.value);
     }
-
-    ValueOption* steps = OneOf({&o.share, &o.watts, &o.angle, &o.time}, both);
-    if (!both.empty())
-        return Error({}, "шаги задают одним параметром из --share, --watts, --angle, --time, а заданы " + both);
     if (steps) {
         s.steps_kind = steps == &o.share   ? StepsKind::kShare
                        : steps == &o.watts ? StepsKind::kWatts
                        : steps == &o.angle ? StepsKind::kAngle
                                            : StepsKind::kTime;
         StepListReading r = ReadStepList(steps->values.front());
-        if (!r.ok()) return Error(steps->name, r.problem);
-        s.steps = std::move(r.list);
+        if (r.ok()) s.steps = std::move(r.list);
+        note(Setting::kSteps, r.problem);
     }
     s.grid = o.grid.given();
     s.harmonics = o.harmonics.given();
-    // The steps by default are several: for the spectrum, --harmonics wants one.
-    const std::string_view steps_name = steps ? steps->name : s.harmonics ? o.harmonics.name : o.share.name;
-
     if (o.format.given()) {
         const std::string_view f = TrimBlanks(o.format.values.front());
         if (f == "text") s.format = Format::kText;
         else if (f == "csv") s.format = Format::kCsv;
         else if (f == "json") s.format = Format::kJson;
         else if (f == "c") s.format = Format::kC;
-        else return Error(o.format.name, "«" + std::string(f) + "» — нет такого формата (text, csv, json или c)");
+        else note(Setting::kFormat, Quoted(o.format.values.front()) + " — нет такого формата (text, csv, json или c)");
     }
     if (o.name.given()) s.name = o.name.values.front();
 
-    if (const auto problem = FindProblem(s)) {
-        switch (problem->setting) {
-            case Setting::kFrequency: return Error(o.frequency.name, problem->message);
-            case Setting::kVoltage: return Error(o.voltage.name, problem->message);
-            case Setting::kLoad: return Error(load ? load->name : "", problem->message);
-            case Setting::kSteps: return Error(steps_name, problem->message);
-            case Setting::kFormat:
-                // Either the grid values or the spectrum, or a delay too long.
-                if (s.harmonics) return Error(o.harmonics.name, problem->message);
-                if (s.grid) return Error(o.grid.name, problem->message);
-                return Error("--format c", problem->message);
-            case Setting::kName: return Error(o.name.name, problem->message);
+    const std::array<std::string_view, kSettingCount> option_of = {
+        o.frequency.name, o.voltage.name, load ? load->name : "", steps ? steps->name : o.share.name,
+        o.name.name, o.format.name,
+    };
+    const Checked checked = Check(s, unread);
+    for (std::size_t i = 0; i < unreadable.size(); ++i) {
+        const auto setting = static_cast<Setting>(i);
+        if (!unreadable[i].empty()) return Error(option_of[i], unreadable[i]);
+        const Problem* problem = checked.Of(setting);
+        if (!problem) continue;
+        switch (problem->kind) {
+            case ProblemKind::kWattsNeedLoad: return Error(o.watts.name, problem->message);
+            case ProblemKind::kSpectrumNeedsOneStep:
+                // The steps by default are several, which the user never typed.
+                if (!steps)
+                    return Error(o.harmonics.name,
+                                 "нужна одна отсечка: --angle, --time, --share или --watts с одним значением");
+                break;
+            case ProblemKind::kHeaderWithSpectrum: return Error(o.harmonics.name, problem->message);
+            case ProblemKind::kHeaderWithGrid: return Error(o.grid.name, problem->message);
+            case ProblemKind::kDelayTooLong: return Error("--format c", problem->message);
+            default: break;
         }
+        return Error(option_of[i], problem->message);
     }
+    c.notes = checked.notes;
     return c;
 }
 
@@ -213,6 +268,14 @@ const char* HelpText() {
 СПИСОК — диапазон ОТ:ДО:ШАГ (оба конца включены, если шаги доходят до них)
 или значения через запятую: 25,50,75. Дробную часть отделяют точкой.
 
+Пределы, в которых каждая величина вычисляется без переполнения и без потери
+точности: частота от 0.001 до 1000000 Гц, напряжение от 0.001 до 1000000 В;
+мощность, ток и сопротивление нагрузки при этом напряжении — каждое от 0.000001
+до 1000000000000 (Вт, А, Ом); желаемая доля — 0 или от 0.00001 до 100 %,
+желаемая мощность — 0 или от 0.00001 % до 100 % полной; угол и время отсечки —
+0 или от 0.000000001 (градуса, мс). Числа меньше 2.2250738585072e-308 по
+модулю, кроме 0, не принимаются.
+
 Что видит сеть (не с --format c):
   --grid                к каждой строке ещё полная мощность, ВА (с нагрузкой),
                         коэффициент мощности, искажения тока (THD, %, порядки
@@ -227,7 +290,9 @@ const char* HelpText() {
   --format ФОРМАТ       text — таблица для чтения (по умолчанию),
                         csv — CSV по RFC 4180, json — JSON,
                         c — заголовок C: массив задержек в микросекундах
-  --name ИМЯ            имя массива для --format c, по умолчанию cutoff_delay_us
+  --name ИМЯ            имя массива для --format c, по умолчанию cutoff_delay_us:
+                        обычное имя для C и C++ (не ключевое слово, не main,
+                        без _ в начале и без __, не имя из <stdint.h>)
   -h, --help            эта справка
   --version             версия программы
 

@@ -6,6 +6,9 @@
 
 #include <string>
 
+#include <vector>
+
+#include "checks.h"
 #include "settings.h"
 
 namespace tarvel::table {
@@ -13,6 +16,7 @@ namespace tarvel::table {
 struct CommandLine {
     enum class Action { kTable, kHelp, kVersion, kError } action = Action::kTable;
     Settings settings;   // for kTable
+    std::vector<Note> notes;  // for kTable: what the checks say without refusing
     std::string error;   // for kError: the message, without the program's name
 };
 

@@ -4,20 +4,24 @@
 // Exit status: 0 when every line ran, 2 for a bad line or an unreadable file.
 #include <fstream>
 #include <iostream>
+#include <string>
 
 #include "calculator.h"
 #include "scenario.h"
+#include "translation.h"
 
 int main(int argc, char** argv) {
+    using tarvel::_;
+    tarvel::SetUpTranslation();
     if (argc > 2) {
-        std::cerr << "usage: tarvel-replay [SCRIPT]\n";
+        std::cerr << _("usage: tarvel-replay [SCRIPT]") << '\n';
         return 2;
     }
     std::ifstream file;
     if (argc == 2) {
         file.open(argv[1], std::ios::binary);
         if (!file) {
-            std::cerr << "tarvel-replay: cannot read " << argv[1] << '\n';
+            std::cerr << tarvel::Filled(_("tarvel-replay: cannot read {1}"), {argv[1]}) << '\n';
             return 2;
         }
     }
@@ -26,7 +30,8 @@ int main(int argc, char** argv) {
     tarvel::Calculator calculator;
     calculator.Load();
     if (const auto error = tarvel::scenario::Run(calculator, script, std::cout)) {
-        std::cerr << "tarvel-replay: line " << error->line << ": " << error->message << '\n';
+        std::cerr << tarvel::Filled(_("tarvel-replay: line {1}: {2}"), {std::to_string(error->line), error->message})
+                  << '\n';
         return 2;
     }
     return 0;

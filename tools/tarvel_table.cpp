@@ -6,31 +6,12 @@
 // table could not be written.
 #include <iostream>
 
-#include "table_command_line.h"
-#include "table_writer.h"
+#include "table_program.h"
+#include "translation.h"
 
 int main(int argc, char** argv) {
-    using tarvel::table::CommandLine;
-    const CommandLine command = tarvel::table::ParseCommandLine(argc, argv);
-    switch (command.action) {
-        case CommandLine::Action::kError:
-            std::cerr << "tarvel-table: " << command.error << '\n';
-            return 2;
-        case CommandLine::Action::kHelp:
-            std::cout << tarvel::table::HelpText();
-            return std::cout.flush() ? 0 : 1;
-        case CommandLine::Action::kVersion:
-            std::cout << "tarvel-table " TARVEL_VERSION "\n";
-            return std::cout.flush() ? 0 : 1;
-        case CommandLine::Action::kTable:
-            break;
-    }
-    // Standard output is written only here, in large blocks.
+    tarvel::SetUpTranslation();
+    // Standard output is written in large blocks.
     std::ios::sync_with_stdio(false);
-    tarvel::table::WriteTable(command.settings, std::cout);
-    if (!std::cout.flush()) {
-        std::cerr << "tarvel-table: не удалось записать таблицу в стандартный вывод\n";
-        return 1;
-    }
-    return 0;
+    return tarvel::table::RunTableProgram(argc, argv, std::cout, std::cerr);
 }

@@ -46,12 +46,41 @@ TEST(CutoffForward, AngleRowsAreTheCalculatorsBitForBit) {
             DrivenCalculator driven(s.mains, s.load, CutoffMode::kAngle, angle);
             const Calculator& c = driven.calculator;
             EXPECT_EQ(row.time_ms, c.CutoffMs()) << s.name << ", " << angle;
+            if (c.PeriodPercent() <= 0) {
+                // The residue of the calculator's pi: nothing flows, in every figure.
+                EXPECT_EQ(row.share_percent, 0) << s.name << ", " << angle;
+                EXPECT_EQ(row.power_w, 0) << s.name << ", " << angle;
+                EXPECT_EQ(row.current_a, 0) << s.name << ", " << angle;
+                EXPECT_EQ(row.voltage_v, 0) << s.name << ", " << angle;
+                continue;
+            }
             EXPECT_EQ(row.share_percent, c.PeriodPercent()) << s.name << ", " << angle;
             EXPECT_EQ(row.power_w, c.PowerAfter()) << s.name << ", " << angle;
             EXPECT_EQ(Rounded(row.current_a), c.Text(Field::Text12)) << s.name << ", " << angle;
             EXPECT_EQ(Rounded(row.voltage_v), c.Text(Field::Text13)) << s.name << ", " << angle;
         }
     }
+}
+
+// Near the end of the half-wave the formulas give a share of 0 or below:
+// the row lets nothing through, never a negative share or power.
+TEST(CutoffForward, NoNegativeShareOrPowerNearTheEnd) {
+    int residues = 0;
+    for (const Case& s : kSetups) {
+        for (double angle = 179.99; angle < 180; angle += 1e-6) {
+            const Row row = RowAtAngle(s.mains, s.load, angle);
+            const Row by_time = RowAtCutoffMs(s.mains, s.load, CutoffMsAtAngle(s.mains.frequency_hz, angle));
+            for (const Row& r : {row, by_time}) {
+                ASSERT_GE(r.share_percent, 0) << s.name << ", " << angle;
+                ASSERT_GE(r.power_w, 0) << s.name << ", " << angle;
+                if (r.share_percent == 0) {
+                    EXPECT_EQ(r.power_w + r.current_a + r.voltage_v, 0) << angle;
+                }
+            }
+            residues += PeriodPercentAt(s.mains.frequency_hz, row.time_ms) < 0;
+        }
+    }
+    EXPECT_GT(residues, 0);  // the residue is there to be mended
 }
 
 TEST(CutoffForward, TimeRowsAreTheCalculatorsBitForBit) {

@@ -25,6 +25,7 @@
 
 #include "curve_picture.h"
 #include "finder_support.h"
+#include "reason_label.h"
 #include "step_table_model.h"
 #include "window_placement.h"
 
@@ -46,7 +47,9 @@ QMap<QString, QRect> Geometry(const finder::FinderWindow& window) {
                              qobject_cast<QLabel*>(w) || qobject_cast<QTableView*>(w) ||
                              qobject_cast<finder::FindingPicture*>(w) || qobject_cast<QMenuBar*>(w) ||
                              qobject_cast<QStatusBar*>(w);
-        if (!control || w->parentWidget() == nullptr || !w->isVisible()) continue;
+        // A reason's line is there, said or not.
+        const bool shown = w->isVisible() || qobject_cast<finder::ReasonLabel*>(w);
+        if (!control || w->parentWidget() == nullptr || !shown) continue;
         const auto* label = qobject_cast<QLabel*>(w);
         const QString name = QString::fromLatin1(w->metaObject()->className()) + "/" +
                              (!w->objectName().isEmpty() ? w->objectName()
@@ -79,7 +82,7 @@ private slots:
     // the focus with its text selected, so typing replaces it.
     void startsClean() {
         for (const QString& name : kInputs)
-            QVERIFY2(window_->findChild<QLabel*>(name + "Problem")->text().isEmpty(), qPrintable(name));
+            QVERIFY2(window_->findChild<finder::ReasonLabel*>(name + "Problem")->reason().isEmpty(), qPrintable(name));
         QCOMPARE(Box(*window_, "voltage")->text(), QStringLiteral("220"));
         QCOMPARE(Box(*window_, "frequency")->text(), QStringLiteral("50"));
         QCOMPARE(Box(*window_, "load")->text(), QString());
@@ -94,7 +97,7 @@ private slots:
     // A wanted value typed without a load: then the missing load is said.
     void missingLoadIsSaidOnceItMatters() {
         TypeInto(Box(*window_, "wanted"), "500");
-        QVERIFY(!window_->findChild<QLabel*>("loadProblem")->text().isEmpty());
+        QVERIFY(!window_->findChild<finder::ReasonLabel*>("loadProblem")->reason().isEmpty());
     }
 
     void clickSelectsTheText_data() {

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "class_a_note.h"
 #include "curve_picture.h"
@@ -86,6 +87,17 @@ private:
     QList<QWidget*> pictures() { return {curve(), wave(), spectrum()}; }
 
 private slots:
+    // The ticks of known axes, worked out by hand: one period at 50 Hz in
+    // steps of 5 ms, powers up to 1 kW in steps of 200 W, a range across 0
+    // through it, and one that starts off a tick.
+    void ticksOfKnownAxes() {
+        QCOMPARE(niceTicks(0, 20, 6), (std::vector<double>{0, 5, 10, 15, 20}));
+        QCOMPARE(niceTicks(0, 1000, 5), (std::vector<double>{0, 200, 400, 600, 800, 1000}));
+        QCOMPARE(niceTicks(-1.5, 1.5, 4), (std::vector<double>{-1, 0, 1}));
+        QCOMPARE(niceTicks(0.13, 0.61, 5), (std::vector<double>{0.2, 0.3, 0.4, 0.5, 0.6}));
+        QVERIFY(niceTicks(5, 5, 4).empty());
+    }
+
     void markerSitsAtTheFoundAngle_data() {
         QTest::addColumn<QString>("loadKind");
         QTest::addColumn<QString>("load");

@@ -14,6 +14,7 @@
 
 #include "calculator_driver.h"
 #include "finder_support.h"
+#include "reason_label.h"
 #include "number_text.h"
 #include "result_rows.h"
 
@@ -82,8 +83,8 @@ private slots:
         QTest::newRow("230 V, 758 W at half: within") << "230" << "50" << "power" << "758" << "watts" << "379";
         QTest::newRow("5 kW at 230 V: above 16 A") << "230" << "50" << "power" << "5000" << "watts" << "2500";
         QTest::newRow("a sine: no cut-off") << "240" << "50" << "resistance" << "30" << "share" << "100";
-        QTest::newRow("next to 180°: the share's residue") << "230" << "50" << "power" << "1000" << "share"
-                                                           << "0.0000001";
+        QTest::newRow("next to 180°: the smallest share") << "230" << "50" << "power" << "1000" << "share"
+                                                          << "0.00001";
         QTest::newRow("no load, no current") << "230" << "50" << "none" << "" << "share" << "0";
     }
     void resultsAreTheTableProgramsDigits() {
@@ -136,8 +137,8 @@ private slots:
             QCOMPARE(full->text(), TextRow(whole).value("мощность, Вт"));
         }
         for (const QString& name : kInputs) {
-            auto* problem = window_->findChild<QLabel*>(name + "Problem");
-            QVERIFY2(problem && problem->text().isEmpty(), qPrintable(name));
+            auto* problem = window_->findChild<finder::ReasonLabel*>(name + "Problem");
+            QVERIFY2(problem && problem->isHidden() && problem->reason().isEmpty(), qPrintable(name));
         }
     }
 
@@ -216,23 +217,32 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("comma") << "watts" << "voltage" << "1,5" << "«1,5» — не число (пишите цифры с точкой, например 1.5)";
+        QTest::newRow("two commas") << "watts" << "voltage" << "1,,5"
+                                    << "«1,,5» — не число (пишите цифры с запятой или точкой, например 1,5)";
+        QTest::newRow("a comma and a dot") << "watts" << "voltage" << "1.000,5"
+                                           << "«1.000,5» — не число (пишите цифры с запятой или точкой, например 1,5)";
         QTest::newRow("unit after the number") << "watts" << "voltage" << "220 В"
-                                               << "«220 В» — не число (пишите цифры с точкой, например 1.5)";
-        QTest::newRow("no voltage") << "watts" << "voltage" << "0" << "напряжение должно быть больше 0 В";
+                                               << "«220 В» — не число (пишите цифры с запятой или точкой, например 1,5)";
+        QTest::newRow("no voltage") << "watts" << "voltage" << "0" << "напряжение 0 В вне пределов от 0.001 до 1000000 В";
         QTest::newRow("empty frequency") << "watts" << "frequency" << "" << "не задано число";
-        QTest::newRow("negative frequency") << "watts" << "frequency" << "-50" << "частота должна быть больше 0 Гц";
-        QTest::newRow("frequency beyond the formulas") << "watts" << "frequency" << "1e308"
-                                                       << "частота 1e+308 Гц слишком велика для расчёта";
+        QTest::newRow("negative frequency") << "watts" << "frequency" << "-50"
+                                            << "частота -50 Гц вне пределов от 0.001 до 1000000 Гц";
+        QTest::newRow("frequency beyond the range") << "watts" << "frequency" << "1e308"
+                                                    << "частота 1e+308 Гц вне пределов от 0.001 до 1000000 Гц";
+        QTest::newRow("an underflowing frequency") << "watts" << "frequency" << "1e-400"
+                                                   << "«1e-400» — меньше наименьшего числа, с которым можно считать (2.2250738585072e-308)";
         QTest::newRow("no load for watts") << "watts" << "load" << ""
                                            << "нужна нагрузка (мощность, ток или сопротивление), чтобы пересчитать ватты в долю мощности";
-        QTest::newRow("negative load") << "watts" << "load" << "-5" << "мощность нагрузки должна быть больше 0 Вт";
+        QTest::newRow("negative load") << "watts" << "load" << "-5"
+                                       << "мощность нагрузки -5 Вт вне пределов от 1e-6 до 1000000000000 Вт";
         QTest::newRow("nan") << "watts" << "load" << "nan" << "«nan» — не конечное число";
         QTest::newRow("more than the load's full power") << "watts" << "wanted" << "1500"
                                                          << "мощность 1500 Вт больше полной мощности нагрузки 1000 Вт";
         QTest::newRow("negative power") << "watts" << "wanted" << "-1" << "мощность -1 Вт меньше 0";
         QTest::newRow("beyond a double") << "watts" << "wanted" << "1e999" << "«1e999» — слишком большое число";
         QTest::newRow("share above 100") << "share" << "wanted" << "101" << "доля 101 % вне пределов от 0 до 100 %";
+        QTest::newRow("a share too small to find") << "share" << "wanted" << "0,000001"
+                                                   << "доля 1e-6 % меньше 1e-5 %: так близко к 0 формулы не дают отсечку точно (0 % можно)";
         QTest::newRow("empty share") << "share" << "wanted" << "  " << "не задано число";
     }
     void badInputShowsThePlaceholderAndWhy() {
@@ -247,12 +257,11 @@ private slots:
         TypeInto(bad, text);
 
         for (const QString& name : kInputs) {
-            auto* problem = window_->findChild<QLabel*>(name + "Problem");
+            auto* problem = window_->findChild<finder::ReasonLabel*>(name + "Problem");
             QLineEdit* input = Box(*window_, name);
             const bool isBad = name == box;
-            // The problem's line is kept whether it says something or not.
-            QVERIFY(problem->isVisible());
-            QCOMPARE(problem->text(), isBad ? message : QString());
+            QCOMPARE(problem->isVisible(), isBad);
+            QCOMPARE(problem->reason(), isBad ? message : QString());
             QCOMPARE(input->accessibleDescription(), isBad ? message : QString());
             // A tint marks the box.
             QCOMPARE(input->palette().color(QPalette::Base) != QApplication::palette(input).color(QPalette::Base),
@@ -269,7 +278,7 @@ private slots:
 
         // Put right again, everything is back.
         TypeInto(bad, good);
-        QVERIFY(window_->findChild<QLabel*>(box + "Problem")->text().isEmpty());
+        QVERIFY(window_->findChild<finder::ReasonLabel*>(box + "Problem")->reason().isEmpty());
         QCOMPARE(Box(*window_, "angle")->text(), QStringLiteral("90"));
         QCOMPARE(Box(*window_, "time")->text(), QStringLiteral("5"));
     }

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "finder_support.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QRadioButton>
 #include <QTest>
@@ -23,6 +27,32 @@ void dropSizeHintNotes(QtMsgType type, const QMessageLogContext& context, const 
 std::unique_ptr<finder::FinderWindow> OpenFinder() {
     if (!testHandler) testHandler = qInstallMessageHandler(dropSizeHintNotes);
     return OpenActive<finder::FinderWindow>();
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+MessageBoxCatcher::MessageBoxCatcher() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            texts_ << box->text();
+            all_plain_ = all_plain_ && box->textFormat() == Qt::PlainText;
+            box->done(QMessageBox::Ok);
+        } else if (qobject_cast<QProgressDialog*>(modal)) {
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialogs_ << dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    timer_.start(20);
 }
 
 QWidget* Child(const finder::FinderWindow& window, const QString& name) {

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
@@ -59,6 +60,27 @@ QStringList TextTableHeadings(const QStringList& lines, qsizetype count);
 // The values of the only row of tarvel-table's text table, by column: the
 // line after the headings split at its blanks.
 QStringList TextRowValues(const QByteArray& text);
+
+// The bytes of a file (empty if it cannot be read); a file written anew.
+QByteArray FileBytes(const QString& path);
+bool WriteFile(const QString& path, const QByteArray& bytes);
+
+// Closes each message box that opens while it lives, keeping its text and
+// whether the text was shown as plain text, and turns down any other dialog
+// (a file dialog), keeping its title. A save's progress is left alone.
+class MessageBoxCatcher {
+public:
+    MessageBoxCatcher();
+    const QStringList& texts() const { return texts_; }
+    bool allPlain() const { return all_plain_; }
+    const QStringList& dialogs() const { return dialogs_; }
+
+private:
+    QTimer timer_;
+    QStringList texts_;
+    bool all_plain_ = true;
+    QStringList dialogs_;
+};
 
 // A test whose every case starts with a new window in window_.
 class FinderTest : public QObject {

@@ -21,47 +21,12 @@
 #include <sys/resource.h>
 
 #include "finder_support.h"
+#include "reason_label.h"
 
 using namespace tarvel;
 using namespace tarvel::testing;
 
 namespace {
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Closes each message box that opens while it lives, keeping its text,
-// and turns down any other dialog (a file dialog), keeping its title.
-class MessageBoxCatcher {
-public:
-    MessageBoxCatcher() {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                texts_ << box->text();
-                box->done(QMessageBox::Ok);
-            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-                dialogs_ << dialog->windowTitle();
-                dialog->reject();
-            }
-        });
-        timer_.start(20);
-    }
-    const QStringList& texts() const { return texts_; }
-    const QStringList& dialogs() const { return dialogs_; }
-
-private:
-    QTimer timer_;
-    QStringList texts_;
-    QStringList dialogs_;
-};
 
 // Files may grow to at most the limit while it lives; a write beyond fails
 // (EFBIG) rather than stopping the program.
@@ -167,12 +132,40 @@ private slots:
         }
     }
 
+    // A cell read before a box that the table depends on changes shows the
+    // new value: the model's cache of its last row must not outlive the
+    // settings. And every cell is right-aligned, as numbers are.
+    void cellsFollowTheBoxesAndAlignRight() {
+        typeSettings("220", "50", "power", "1000", "10");
+        const QAbstractItemModel* model = qobject_cast<QTableView*>(Child(*window_, "table"))->model();
+        const int power = 3;  // share, angle, time, power, …
+        QCOMPARE(model->headerData(power, Qt::Horizontal).toString(), QStringLiteral("мощность, Вт"));
+        const QModelIndex half = model->index(5, power);
+        QCOMPARE(model->data(half).toString(), QStringLiteral("500"));
+        TypeInto(Box(*window_, "load"), "2000");
+        QCOMPARE(model->data(model->index(5, power)).toString(), QStringLiteral("1000"));
+        TypeInto(Box(*window_, "voltage"), "230");  // a power's load keeps its power
+        QCOMPARE(model->data(model->index(5, power)).toString(), QStringLiteral("1000"));
+        // A switch of the load's unit keeps the heater: 2000 W become
+        // 8.69565 A, which give the same power.
+        Choose(*window_, "loadCurrent");
+        QCOMPARE(Box(*window_, "load")->text(), QStringLiteral("8.69565"));
+        QCOMPARE(model->data(model->index(5, power)).toString(), QStringLiteral("1000"));
+        TypeInto(Box(*window_, "load"), "2000");  // now 2000 A
+        QCOMPARE(model->data(model->index(5, power)).toString(), QStringLiteral("230000"));
+        for (int r : {0, 5, model->rowCount() - 1})
+            for (int c = 0; c < model->columnCount(); ++c) {
+                const auto alignment = model->data(model->index(r, c), Qt::TextAlignmentRole).value<Qt::Alignment>();
+                QVERIFY2(alignment.testFlag(Qt::AlignRight), qPrintable(QString("%1, %2").arg(r).arg(c)));
+            }
+    }
+
     void badStepEmptiesTheTable_data() {
         QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("message");
         QTest::newRow("0") << "0" << "шаг должен быть больше 0 и не больше 100 %";
         QTest::newRow("above 100") << "150" << "шаг должен быть больше 0 и не больше 100 %";
-        QTest::newRow("comma") << "2,5" << "«2,5» — не число (пишите цифры с точкой, например 1.5)";
+        QTest::newRow("two commas") << "2,,5" << "«2,,5» — не число (пишите цифры с запятой или точкой, например 1,5)";
         QTest::newRow("exponent") << "1e-1"
                                   << "«1e-1» в диапазоне «0:100:1e-1» — не десятичное число (пишите цифры с точкой, "
                                      "например 0.5)";
@@ -182,9 +175,9 @@ private slots:
         QFETCH(QString, step);
         QFETCH(QString, message);
         typeSettings("220", "50", "power", "1000", step);
-        auto* problem = window_->findChild<QLabel*>("stepProblem");
+        auto* problem = window_->findChild<finder::ReasonLabel*>("stepProblem");
         QVERIFY(problem->isVisible());
-        QCOMPARE(problem->text(), message);
+        QCOMPARE(problem->reason(), message);
         QCOMPARE(qobject_cast<QTableView*>(Child(*window_, "table"))->model()->rowCount(), 0);
         for (const char* name : {"copy", "saveCsv", "saveHeader"})
             QVERIFY2(!Child(*window_, name)->isEnabled(), name);
@@ -221,6 +214,7 @@ private slots:
         QCOMPARE(catcher.dialogs(), dialog.isEmpty() ? QStringList() : QStringList{dialog});
         QCOMPARE(catcher.texts().size(), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty()) QVERIFY2(catcher.texts().front().contains(message), qPrintable(catcher.texts().front()));
+        QVERIFY(catcher.allPlain());
     }
 
     // Steps of 0.001 % still go to the clipboard; a finer table is for a file.
@@ -244,6 +238,7 @@ private slots:
         QCOMPARE(text.count('\n'), copied ? rows + 1 : 0);
         QCOMPARE(catcher.texts().size(), copied ? 0 : 1);
         if (!copied) QVERIFY(catcher.texts().front().contains(QString::number(rows)));
+        QVERIFY(catcher.allPlain());
     }
 
     void failedSaveSaysSoAndKeepsTheFile_data() {
@@ -253,6 +248,8 @@ private slots:
         QTest::addColumn<bool>("limitFileSize");
         QTest::addColumn<QString>("reason");  // part of the message
         QTest::newRow("no such folder") << "missing/table.csv" << "50" << int(table::Format::kCsv) << false << "";
+        QTest::newRow("a name that looks like markup")
+            << "missing/<b>bold</b>x.csv" << "50" << int(table::Format::kCsv) << false << "<b>bold</b>x.csv";
         QTest::newRow("the disk refuses more bytes") << "table.csv" << "50" << int(table::Format::kCsv) << true << "";
         QTest::newRow("C header: delays beyond 16 bits")
             << "table.h" << "5" << int(table::Format::kC) << false << "не помещается в 16 бит";
@@ -282,6 +279,12 @@ private slots:
         QCOMPARE(catcher.texts().size(), 1);
         QVERIFY2(catcher.texts().front().contains(path), qPrintable(catcher.texts().front()));
         QVERIFY2(catcher.texts().front().contains(reason), qPrintable(catcher.texts().front()));
+        // Qt has no code for a short write; the reason is never its «unknown».
+        QVERIFY2(!catcher.texts().front().contains("Unknown error") &&
+                     !catcher.texts().front().contains("Неизвестная ошибка"),
+                 qPrintable(catcher.texts().front()));
+        // The name as it is, not read as markup.
+        QVERIFY(catcher.allPlain());
         if (existed) {
             QCOMPARE(FileBytes(path), earlier);
             QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});

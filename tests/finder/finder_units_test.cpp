@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "finder_support.h"
+#include "reason_label.h"
 
 using namespace tarvel;
 using namespace tarvel::testing;
@@ -24,7 +25,7 @@ QString ButtonOf(const QString& unit) {
 }
 
 QString Problem(const finder::FinderWindow& window, const QString& box) {
-    return window.findChild<QLabel*>(box + "Problem")->text();
+    return window.findChild<finder::ReasonLabel*>(box + "Problem")->reason();
 }
 
 }  // namespace
@@ -138,13 +139,12 @@ private slots:
         QTest::addColumn<QString>("why");
         QTest::newRow("load without a voltage") << "" << "2000" << "loadCurrent" << "load"
                                                 << "значение не пересчитано: сначала укажите напряжение сети";
-        QTest::newRow("load that is no number") << "230" << "2 кВт" << "loadResistance" << "load"
-                                                << "значение не пересчитано: «2 кВт» — не число (пишите цифры с "
-                                                   "точкой, например 1.5)";
+        // Where the load is wrong, the note quotes the load's own problem
+        // ("" here: read from the window before the switch).
+        QTest::newRow("load that is no number") << "230" << "2 кВт" << "loadResistance" << "load" << "";
         QTest::newRow("power without a load") << "230" << "" << "wantedShare" << "wanted"
                                               << "значение не пересчитано: не указана нагрузка";
-        QTest::newRow("power with a zero load") << "230" << "0" << "wantedShare" << "wanted"
-                                                << "значение не пересчитано: мощность нагрузки должна быть больше 0 Вт";
+        QTest::newRow("power with a zero load") << "230" << "0" << "wantedShare" << "wanted" << "";
     }
     void whatCannotBeCarriedIsEmptied() {
         QFETCH(QString, voltage);
@@ -155,6 +155,11 @@ private slots:
         TypeInto(Box(*window_, "voltage"), voltage);
         TypeInto(Box(*window_, "load"), load);
         TypeInto(Box(*window_, "wanted"), "1000");
+        if (why.isEmpty()) {
+            const QString loadProblem = Problem(*window_, "load");
+            QVERIFY(!loadProblem.isEmpty());
+            why = "значение не пересчитано: " + loadProblem;
+        }
         Choose(*window_, choose);
         QCOMPARE(Box(*window_, box)->text(), QString());
         QCOMPARE(Problem(*window_, box), why);

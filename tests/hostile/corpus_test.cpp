@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fuzz_bodies.h"
+#include "table_fuzz_bodies.h"
 
 namespace tarvel::hostile {
 namespace {
@@ -45,6 +46,10 @@ void Replay(const char* target, Body body) {
 TEST(FuzzCorpus, CalculatorEventsKeepEveryInvariant) { Replay("calculator", FuzzCalculatorEvents); }
 
 TEST(FuzzCorpus, NumberTextsAgreeWithTheReferences) { Replay("number_text", FuzzNumberText); }
+
+TEST(FuzzCorpus, TableReadingsAreComputableAndTheirProblemsClean) { Replay("table_reading", FuzzTableReading); }
+
+TEST(FuzzCorpus, TableCommandLinesGiveATableOrOneCleanLine) { Replay("table_command_line", FuzzTableCommandLine); }
 
 }  // namespace
 }  // namespace tarvel::hostile

@@ -93,6 +93,7 @@ share/metainfo/$id\.metainfo\.xml
 share/icons/hicolor/[^/]+/apps/$id\.(png|svg)
 share/man/man1/tarvel(-table|-finder)?\.1\.gz
 share/man/ru/man1/tarvel(-table|-finder)?\.1\.gz
+share/locale/ru/LC_MESSAGES/tarvel\.mo
 share/doc/tarvel/copyright
 share/doc/tarvel/changelog\.Debian\.gz
 share/doc/tarvel/guide\.ru\.md
@@ -119,6 +120,17 @@ check "tarvel-table links no Qt" not_grep -q 'libQt6' <(readelf -d "$root/usr/bi
 table_args=(-p 1000 --watts 0:1000:100 --format csv)
 check "the packaged tarvel-table answers as the built one does" \
   test "$("$root/usr/bin/tarvel-table" "${table_args[@]}")" = "$("$build/tools/tarvel-table" "${table_args[@]}")"
+# The installed programs find the installed translation, beside their bin
+# folder, whatever the locales of the machine.
+says_without_desktop() {  # says_without_desktop MESSAGE ENV...: the calculator's one line
+  test "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LC_MESSAGES -u LANGUAGE "${@:2}" \
+    "$root/usr/bin/tarvel" 2>&1 </dev/null)" = "tarvel: $1"
+}
+check "the packaged calculator says it needs a desktop in English" says_without_desktop \
+  'the program needs a graphical desktop: set the variable DISPLAY (X11) or WAYLAND_DISPLAY (Wayland)' LANG=C.UTF-8
+check "the packaged calculator says it needs a desktop in Russian" says_without_desktop \
+  'программе нужен графический рабочий стол: задайте переменную DISPLAY (X11) или WAYLAND_DISPLAY (Wayland)' \
+  LANG=C.UTF-8 LANGUAGE=ru
 
 # PNG header: width, height, bit depth, colour type (2: RGB without alpha).
 png_header() { od -An -tu1 -j16 -N10 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8, $9, $10}'; }
@@ -138,22 +150,29 @@ desktop="$share/applications/$id.desktop"
 metainfo="$share/metainfo/$id.metainfo.xml"
 check "appstreamcli accepts the metainfo" appstreamcli validate --no-net "$metainfo"
 
-# A program's launcher: valid, named by its window's title in Russian, in
-# Utility and Calculator, with the installed icon, running the installed
-# program, whose name is its window's class.
-entry_checks() {  # entry_checks WHOSE ENTRY TITLE PROGRAM
-  local whose=$1 entry=$2 title=$3 program=$4
+# A program's launcher: valid, named in English and, for Russian, by its
+# window's Russian title, every text in English without Cyrillic and in
+# Russian, in Utility and Calculator, with the installed icon, running the
+# installed program, whose name is its window's class.
+entry_checks() {  # entry_checks WHOSE ENTRY NAME TITLE PROGRAM
+  local whose=$1 entry=$2 name=$3 title=$4 program=$5 key
   field() { sed -n "s/^$1=//p" "$entry"; }
   check "desktop-file-validate accepts $whose entry" desktop-file-validate "$entry"
-  check "$whose entry's name is its window's title" test "$(field Name)" = "$title"
-  check "$whose entry's comment is in Russian" grep -qP '^[\p{Cyrillic}\p{P}\p{Zs}]+$' <<<"$(field Comment)"
+  check "$whose entry's name is $name" test "$(field Name)" = "$name"
+  check "$whose entry's Russian name is its window's title" test "$(field 'Name\[ru\]')" = "$title"
+  for key in GenericName Comment Keywords; do
+    check "$whose entry's $key is in English" \
+      grep -qP '^[A-Za-z][A-Za-z\p{P}\p{Zs}0-9]+$' <<<"$(field "$key")"
+    check "$whose entry's $key[ru] is in Russian" \
+      grep -qP '^\p{Cyrillic}[\p{Cyrillic}\p{P}\p{Zs}]+$' <<<"$(field "$key\\[ru\\]")"
+  done
   check "$whose entry is a Utility and a Calculator" test "$(field Categories)" = "Utility;Calculator;"
   check "$whose entry has the installed icon" test "$(field Icon)" = "$id"
   check "$whose entry runs the installed $program" test "$(field Exec)" = "$program" -a -x "$root/usr/bin/$program"
   check "$whose entry matches its window's class" test "$(field StartupWMClass)" = "$program"
 }
-entry_checks "the calculator's" "$desktop" "$title" tarvel
-entry_checks "the finder's" "$share/applications/$finder_id.desktop" "$finder_title" tarvel-finder
+entry_checks "the calculator's" "$desktop" Tarvel "$title" tarvel
+entry_checks "the finder's" "$share/applications/$finder_id.desktop" "Cut-off finder" "$finder_title" tarvel-finder
 
 check "the metainfo has the id" grep -q "<id>$id</id>" "$metainfo"
 check "the metainfo launches the entry" grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"
@@ -163,6 +182,18 @@ check "the metainfo provides the finder" grep -q '<binary>tarvel-finder</binary>
 check "the metainfo names the program's licence" grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo"
 check "the metainfo has the release $version" grep -q "<release version=\"$version\"" "$metainfo"
 check "the metainfo shows the screenshot" grep -q '<image[^>]*>https://[^<]*/docs/screenshot\.png</image>' "$metainfo"
+# What software centres show, in English and in Russian: as many texts of
+# each, the English ones without Cyrillic, the Russian ones in Cyrillic.
+metainfo_texts() {  # metainfo_texts en|ru: the name, summary, paragraphs and captions, one a line
+  local lang=''
+  [ "$1" = ru ] && lang=' xml:lang="ru"'
+  tr '\n' ' ' <"$metainfo" | grep -oP "<(name|summary|p|caption)$lang>[^<]*</" | sed -E 's/ +/ /g'
+}
+check "the metainfo's texts are in English and in Russian alike" \
+  test "$(metainfo_texts en | wc -l)" -eq "$(metainfo_texts ru | wc -l)" -a "$(metainfo_texts en | wc -l)" -ge 6
+check "the metainfo's English holds no Cyrillic" not_grep -P '\p{Cyrillic}' <(metainfo_texts en)
+check "the metainfo's Russian is in Russian" not_grep -vP '\p{Cyrillic}{4}' <(metainfo_texts ru)
+check "the metainfo's Russian name is the window's title" grep -qF "<name xml:lang=\"ru\">$title</" "$metainfo"
 
 # ---- The manual pages ---------------------------------------------------------------
 # Compressed as Debian wants them, gzip -9n: a gzip header without a name or a
@@ -175,14 +206,15 @@ renders_cleanly() {
     [ -z "$warnings" ] || { echo "$warnings" >&2; return 1; }
 }
 # At most a tenth of the rendered page's letters are Latin (the program's and
-# Qt's names, paths); the rest are Cyrillic.
-in_russian() {
+# Qt's names, paths), or a fifth where options and formulas abound; the
+# rest are Cyrillic.
+in_russian() {  # in_russian PAGE [LATIN_SHARE_IN_TENTHS]
   local text cyrillic latin
   text=$(MANWIDTH=80 man -l "$1" 2>/dev/null)
   cyrillic=$(grep -oP '\p{Cyrillic}' <<<"$text" | wc -l)
   latin=$(grep -oP '[A-Za-z]' <<<"$text" | wc -l)
   echo "$1: $cyrillic Cyrillic and $latin Latin letters"
-  [ "$cyrillic" -gt 1000 ] && [ $((latin * 10)) -le $((cyrillic + latin)) ]
+  [ "$cyrillic" -gt 1000 ] && [ $((latin * 10)) -le $((${2:-1} * (cyrillic + latin))) ]
 }
 whatis() { lexgrog "$1" | sed -E 's/^[^:]+: "(.*)"$/\1/'; }
 headings() { zcat "$1" | sed -n 's/^\.SH //p' | tr -d '"'; }
@@ -200,31 +232,42 @@ compressed_pages() {  # compressed_pages PROGRAM TITLE
 compressed_pages tarvel TARVEL
 compressed_pages tarvel-table TARVEL-TABLE
 compressed_pages tarvel-finder TARVEL-FINDER
-check "man tarvel-table finds the English page" \
-  test "$(MANPATH="$manual" man -w tarvel-table)" = "$manual/man1/tarvel-table.1.gz"
-check "man -L ru tarvel-table finds the Russian page" \
-  test "$(MANPATH="$manual" man -L ru -w tarvel-table)" = "$manual/ru/man1/tarvel-table.1.gz"
-# A window program's full page is Russian, as its window is; its English
-# page is short, points to the Russian one, and is what other locales get.
-window_program_pages() {  # window_program_pages PROGRAM
+# Every program has a full page in both languages: the Russian one in
+# Russian, the English one in English, with the same sections and the same
+# options; man finds the English page for every locale and the Russian one
+# for Russian.
+# Cyrillic only in what the page quotes of a Russian window, in «».
+in_english() {  # in_english PAGE
+  local text cyrillic latin
+  text=$(MANWIDTH=80 man -l "$1" 2>/dev/null | tr '\n' ' ' | sed -e 's/«[^»]*»//g')
+  cyrillic=$(grep -oP '\p{Cyrillic}' <<<"$text" | wc -l)
+  latin=$(grep -oP '[A-Za-z]' <<<"$text" | wc -l)
+  echo "$1: $cyrillic Cyrillic and $latin Latin letters"
+  [ "$latin" -gt 1000 ] && [ "$cyrillic" -eq 0 ]
+}
+options() { zcat "$1" | grep -oE '\\-\\-[a-z]+(\\-[a-z]+)*' | sort -u; }
+program_pages() {  # program_pages PROGRAM [LATIN_SHARE_IN_TENTHS]
   local english="$manual/man1/$1.1.gz" russian="$manual/ru/man1/$1.1.gz"
-  check "the Russian page of $1 is in Russian" in_russian "$russian"
+  check "the Russian page of $1 is in Russian" in_russian "$russian" "${2:-1}"
   check "the Russian page names $1 in Russian" \
     grep -qP "^$1 - [\\p{Cyrillic} ]+\$" <<<"$(whatis "$russian")"
   check "the Russian page's headings of $1 are Russian" \
-    not_grep -P '[^\p{Cyrillic} ]' <(headings "$russian")
+    not_grep -P '[^\p{Cyrillic} .]' <(headings "$russian")
+  check "the English page of $1 is in English" in_english "$english"
   check "the English page names $1 in English" \
     grep -qE "^$1 - [a-z -]+\$" <<<"$(whatis "$english")"
   check "the English page's headings of $1 are English" \
     test "$(headings "$english" | head -n 3 | xargs)" = "NAME SYNOPSIS DESCRIPTION"
-  check "the English page of $1 points to the Russian one" \
-    grep -qF "man\\ \\-L\\ ru\\ ${1//-/\\-}" <(zcat "$english")
-  # man finds the English page for every locale and the Russian one for Russian.
+  check "the English page of $1 has as many sections as the Russian one" \
+    test "$(headings "$english" | wc -l)" -eq "$(headings "$russian" | wc -l)"
+  check "the English page of $1 describes the options of the Russian one" \
+    test "$(options "$english")" = "$(options "$russian")"
   check "man $1 finds the English page" test "$(MANPATH="$manual" man -w "$1")" = "$english"
   check "man -L ru $1 finds the Russian page" test "$(MANPATH="$manual" man -L ru -w "$1")" = "$russian"
 }
-window_program_pages tarvel
-window_program_pages tarvel-finder
+program_pages tarvel
+program_pages tarvel-table 2
+program_pages tarvel-finder
 check "the Russian page says what the window warns of" \
   grep -qF 'превышено допустимое напряжение' <(zcat "$manual/ru/man1/tarvel.1.gz")
 check "the finder's Russian page names its window" \

@@ -44,6 +44,18 @@ TEST(GridProgram, KnownCase) {
     EXPECT_NEAR(std::stod(rows[2][6]), 707.1, 0.05);
 }
 
+// A current exactly at its limit is within it: 15.591252177626094 A at
+// 10.5° puts order 25 on 0.09 A, its limit 0.15 · 15/25.
+TEST(GridProgram, ACurrentExactlyAtItsLimitIsWithin) {
+    const nlohmann::json j = Json({"-u", "230", "-i", "15.591252177626094", "--angle", "10.5", "--harmonics"});
+    const nlohmann::json& order25 = j["harmonics"][12];
+    ASSERT_EQ(order25["order"], 25);
+    EXPECT_EQ(order25["limit_a"].get<double>(), (0.15 * 15) / 25);
+    EXPECT_EQ(order25["current_a"].get<double>(), order25["limit_a"].get<double>());
+    EXPECT_EQ(order25["within_limit"], true);
+    EXPECT_EQ(j["harmonics"][11]["within_limit"], false);  // order 23, above
+}
+
 // The text a person reads: orders 15 to 39 above their limits.
 TEST(GridProgram, SpectrumTextNamesTheOrdersAboveTheirLimits) {
     const Outcome r = RunTable({"-u", "230", "-p", "1000", "--angle", "90", "--harmonics"});
@@ -95,10 +107,13 @@ TEST(GridProgram, NoCurrentHasNoRatios) {
 // Extreme numbers with the grid values: a whole table in which the only
 // values without one are the undefined ratios, or a refusal.
 TEST(GridProgram, ExtremeInputsGiveAWholeTableOrARefusal) {
+    // The corners of the ranges, and beyond them.
     const std::vector<std::vector<std::string>> inputs = {
-        {"-f", "1e-300"}, {"-f", "1e307"}, {"-u", "1e150", "-p", "1e300"}, {"-p", "1e-300"},
-        {"-r", "1e-300", "-u", "1e-100"}, {"-u", "1e-300", "-i", "1e300"}, {"-u", "1e-300"},
-        {"-u", "1.2e307"}, {"-u", "1e154", "-r", "1e300"}, {"-u", "1e160", "-i", "1e-160"},
+        {"-f", "0.001"}, {"-f", "1000000"}, {"-u", "1e6", "-r", "1e6"}, {"-u", "1e6", "-i", "1e6"},
+        {"-u", "1e-3", "-p", "1e-6"}, {"-u", "1e-3", "-r", "1e-3"}, {"-u", "1e-3", "-i", "1e-3"},
+        {"-u", "1e6", "-p", "1e12"}, {"-u", "1e-3"}, {"-u", "1e6"},
+        {"-f", "0.001", "-u", "1e6", "-i", "1e6"}, {"-f", "1e6", "-u", "1e-3", "-i", "1e-3"},
+        {"-u", "1.2e307"}, {"-u", "1e154", "-r", "1e300"}, {"-u", "1e-300", "-i", "1e300"},
     };
     int tables = 0;
     for (const auto& input : inputs) {

@@ -411,8 +411,8 @@ TEST(GridSettings, Problems) {
         {k230V, "50", Format::kC, false, true, Setting::kFormat, "заголовком C"},
         {k230V, "0:100:10", Format::kText, false, true, Setting::kSteps, "значений: 11"},
         {k230V, "25,75", Format::kJson, true, true, Setting::kSteps, "значений: 2"},
-        {{50, 1e308}, "50", Format::kCsv, true, false, Setting::kVoltage, "классу A"},
-        {{50, 1e308}, "50", Format::kCsv, false, true, Setting::kVoltage, "классу A"},
+        {{50, 1e308}, "50", Format::kCsv, true, false, Setting::kVoltage, "вне пределов"},
+        {{50, 1e308}, "50", Format::kCsv, false, true, Setting::kVoltage, "вне пределов"},
     };
     for (const auto& c : cases) {
         const auto p = problem(c.mains, c.steps, c.format, c.grid, c.harmonics);
@@ -421,8 +421,8 @@ TEST(GridSettings, Problems) {
         EXPECT_NE(p->message.find(c.says), std::string::npos) << p->message;
     }
     EXPECT_FALSE(problem(k230V, "50", Format::kText, true, true));
-    EXPECT_FALSE(problem({50, 1e307}, "50", Format::kCsv, true, false));
-    EXPECT_FALSE(problem({50, 1e308}, "50", Format::kCsv, false, false));
+    EXPECT_FALSE(problem({50, 1e6}, "50", Format::kCsv, true, false));
+    EXPECT_FALSE(problem({50, 1e6}, "50", Format::kCsv, false, true));
 }
 
 }  // namespace

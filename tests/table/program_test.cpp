@@ -6,7 +6,11 @@
 
 #include <sys/wait.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -36,12 +40,55 @@ const BadInput kBadInputs[] = {
     {{"-f", "nan"}, "--frequency", "не конечное число"},
     {{"-i", "inf"}, "--current", "не конечное число"},
     {{"-r", "1e999"}, "--resistance", "слишком большое"},
-    {{"-f", "0"}, "--frequency", "больше 0"},
-    {{"-f", "-50"}, "--frequency", "больше 0"},
-    {{"-u", "0"}, "--voltage", "больше 0"},
-    {{"-p", "0"}, "--power", "больше 0"},
-    {{"-i", "-2"}, "--current", "больше 0"},
-    {{"-r", "0"}, "--resistance", "больше 0"},
+    {{"-f", "0"}, "--frequency", "вне пределов от 0.001 до 1000000 Гц"},
+    {{"-f", "-50"}, "--frequency", "вне пределов от 0.001 до 1000000 Гц"},
+    {{"-f", "1000001"}, "--frequency", "вне пределов от 0.001 до 1000000 Гц"},
+    {{"-u", "0"}, "--voltage", "вне пределов от 0.001 до 1000000 В"},
+    {{"-u", "0.00099"}, "--voltage", "вне пределов от 0.001 до 1000000 В"},
+    {{"-p", "0"}, "--power", "вне пределов от 1e-6 до 1000000000000 Вт"},
+    {{"-i", "-2"}, "--current", "вне пределов от 1e-6 до 1000000000000 А"},
+    {{"-r", "0"}, "--resistance", "вне пределов от 1e-6 до 1000000000000 Ом"},
+    // A load whose other quantities leave their range at this voltage.
+    {{"-u", "1e-3", "-i", "5e-4"}, "--current", "мощность нагрузки 5e-7 Вт вне пределов"},
+    {{"-u", "1e6", "-i", "1e7"}, "--current", "мощность нагрузки 10000000000000 Вт вне пределов"},
+    {{"-u", "1e6", "-p", "1e-1"}, "--power", "ток нагрузки 1e-7 А вне пределов"},
+    {{"-u", "1e-3", "-r", "1e-10"}, "--resistance", "сопротивление нагрузки 1e-10 Ом вне пределов"},
+    // Where an intermediate would have underflowed and printed a wrong 0.
+    {{"-u", "1e-170", "-i", "5", "--share", "25,50,100"}, "--voltage", "вне пределов"},
+    {{"-u", "1e-160", "-p", "1e-10", "--share", "50"}, "--voltage", "вне пределов"},
+    {{"-u", "1e154", "-p", "1", "--share", "50"}, "--voltage", "вне пределов"},
+    {{"-f", "0.5", "-i", "1e46", "--watts", "94"}, "--current", "вне пределов"},
+    // A wanted value that no cut-off gives to 1e-9 of it.
+    {{"-u", "1e6", "-p", "1e12", "--watts", "94"}, "--watts", "меньше 1e-5 % полной мощности"},
+    {{"-u", "230", "-p", "2000", "--share", "1e-20"}, "--share", "меньше 1e-5 %"},
+    {{"--share", "0:0.000009:0.000001"}, "--share", "доля 9e-6 % меньше 1e-5 %"},
+    {{"--angle", "1e-12"}, "--angle", "ближе к 0"},
+    {{"--time", "0,1e-10"}, "--time", "ближе к 0"},
+    // Numbers whose magnitude underflows a double, in every option.
+    {{"-f", "1e-400"}, "--frequency", "меньше наименьшего числа"},
+    {{"-u", "-1e-320"}, "--voltage", "меньше наименьшего числа"},
+    {{"--share", "1e-400"}, "--share", "меньше наименьшего числа"},
+    {{"--angle", "90,1e-400"}, "--angle", "меньше наименьшего числа"},
+    // The first problem in the settings' order, whether read or judged.
+    {{"-u", "abc", "-f", "0"}, "--frequency", "вне пределов"},
+    {{"--share", "x", "-u", "0"}, "--voltage", "вне пределов"},
+    {{"-f", "0", "--name", "class", "--format", "xml"}, "--frequency", "вне пределов"},
+    {{"--name", "class", "--format", "xml"}, "--name", "ключевое слово"},
+    {{"--format", "xml", "--share", "200"}, "--share", "вне пределов"},
+    // A negative value right after its option is its value.
+    {{"-u", "-.5"}, "--voltage", "напряжение -0.5 В вне пределов"},
+    {{"--voltage", "-5e3"}, "--voltage", "напряжение -5000 В вне пределов"},
+    {{"--share", "-5,10"}, "--share", "доля -5 % вне пределов"},
+    // What the user gave is quoted with its controls escaped: one line,
+    // no byte that a terminal would act on.
+    {{"-u", "5\n6"}, "--voltage", "«5\\n6»"},
+    {{"-u", "5\n6"}, "--voltage", "не число"},
+    {{"-u", "\x1b]0;PWNED\a5"}, "--voltage", "«\\x1b]0;PWNED\\x075»"},
+    {{"--share", "5\xc2\x9b" "1m"}, "--share", "«5\\xc2\\x9b1m»"},
+    {{"--format", "c\xff\xfe"}, "--format", "«c\\xff\\xfe»"},
+    {{"--name", "a\rb", "--format", "c"}, "--name", "«a\\rb»"},
+    {{"--bad\x07"}, "«--bad\\x07»", "неизвестный параметр"},
+    {{"--format", "\u00e9t\u00e9"}, "--format", "«\u00e9t\u00e9»"},
     {{"-p", "1000", "-i", "5"}, "--power и --current", "одним параметром"},
     {{"--watts", "500"}, "--watts", "нужна нагрузка"},
     {{"--share", "101"}, "--share", "вне пределов"},
@@ -67,18 +114,18 @@ const BadInput kBadInputs[] = {
     {{"--format", "c", "--name", "9lives"}, "--name", "не имя для C"},
     {{"--name", "static"}, "--name", "ключевое слово"},
     {{"--format", "c", "-f", "7.62"}, "--format c", "16 бит"},
-    {{"-f", "1e-307"}, "--frequency", "слишком мала"},
-    {{"-u", "1e200", "-r", "1e-200"}, "--resistance", "не вычисляется"},
+    {{"-f", "1e-307"}, "--frequency", "вне пределов"},
+    {{"-u", "1e200", "-r", "1e-200"}, "--voltage", "вне пределов"},
     {{"--grid", "--format", "c"}, "--grid", "заголовком C"},
     {{"--harmonics", "--angle", "90", "--format", "c"}, "--harmonics", "заголовком C"},
     {{"--harmonics", "--grid", "--share", "50", "--format", "c"}, "--harmonics", "заголовком C"},
-    {{"--harmonics"}, "--harmonics", "одно значение"},
+    {{"--harmonics"}, "--harmonics", "нужна одна отсечка: --angle, --time, --share или --watts с одним значением"},
     {{"--harmonics", "--angle", "0,90"}, "--angle", "одно значение"},
     {{"--harmonics", "-p", "1000", "--watts", "0:1000:500"}, "--watts", "значений: 3"},
     {{"--grid=yes"}, "--grid", "без значения"},
     {{"--harmonics=no", "--angle", "90"}, "--harmonics", "без значения"},
     {{"--grid", "--grid"}, "--grid", "больше одного раза"},
-    {{"--grid", "-u", "1e308"}, "--voltage", "классу A"},
+    {{"--grid", "-u", "1e308"}, "--voltage", "вне пределов"},
     {{"--harmonics", "--angle", "190"}, "--angle", "вне пределов"},
 };
 
@@ -92,6 +139,14 @@ TEST(Program, BadInputGetsOneRussianLineNamingTheOptionAndStatus2) {
         EXPECT_EQ(r.err.rfind("tarvel-table: ", 0), 0u) << args << ": " << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
         EXPECT_EQ(r.err.back(), '\n') << args;
+        // No control byte but the line's end, none of C1 either (U+0080–U+009F).
+        for (std::size_t i = 0; i + 1 < r.err.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(r.err[i]);
+            EXPECT_TRUE(byte >= 0x20 && byte != 0x7F) << args << ": byte " << i;
+            if (byte == 0xC2) {
+                EXPECT_GT(static_cast<unsigned char>(r.err[i + 1]), 0x9F) << args;
+            }
+        }
         EXPECT_NE(r.err.find(b.names), std::string::npos) << args << ": " << r.err;
         EXPECT_NE(r.err.find(b.says), std::string::npos) << args << ": " << r.err;
     }
@@ -106,10 +161,16 @@ TEST(Program, LimitsThemselvesAreAccepted) {
         {"--time", "0,10"},
         {"-f", "60", "--time", "0:8.3333:0.0001"},
         {"-p", "1000", "--watts", "0,1000"},
-        {"--name", "_delays2", "--format", "c"},
+        {"--name", "delays_2", "--format", "c"},
         {"-f", " 50 ", "-u", "+230", "--share", " 0 : 100 : 25 "},
         {"--power=1000", "--share=50", "--format=json"},
-        {"--grid", "--format", "json", "-u", "1e307"},
+        {"--grid", "--format", "json", "-u", "1e6"},
+        // The ends of every range.
+        {"-f", "0.001", "-u", "1000000", "-r", "1000000", "--share", "0,1e-5,100"},
+        {"-f", "1000000", "-u", "0.001", "-p", "1e-6", "--watts", "1e-6,2e-13,0"},
+        {"-u", "1e6", "-i", "1e6", "--angle", "0,1e-9,180"},
+        {"-u", "1e-3", "-i", "1e-3", "--time", "0,1e-9,10"},
+        {"-p", "1e-6", "-u", "0.5", "--share", "-0"},
         {"--harmonics", "--share", "50"},
         {"--harmonics", "--grid", "-p", "1000", "--watts", "600", "--format", "csv"},
         {"--harmonics", "-f", "60", "--time", "8.3333", "-i", "16"},
@@ -156,6 +217,36 @@ TEST(Program, HelpInRussianWithAnExampleForEachKindOfSteps) {
     }
 }
 
+// Help wins over the version; blanks around a format's name are allowed.
+TEST(Program, HelpBeforeVersionAndAFormatWithBlanks) {
+    const Outcome both = RunTable({"--help", "--version"});
+    EXPECT_EQ(both.status, 0);
+    EXPECT_EQ(both.out.rfind("Использование:", 0), 0u) << both.out;
+    const Outcome csv = RunTable({"--format", " csv ", "--share", "50"});
+    EXPECT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.out, "share_percent,angle_deg,time_ms\r\n50,90.00000000000004,5.000000000000003\r\n");
+    // A line break is no blank.
+    const Outcome broken = RunTable({"--format", "csv\n"});
+    EXPECT_EQ(broken.status, 2);
+    EXPECT_NE(broken.err.find("«csv\\n» — нет такого формата"), std::string::npos) << broken.err;
+}
+
+// Help and version that cannot be written say so, as a table does.
+TEST(Program, UnwritableHelpAndVersionSayWhy) {
+    for (const char* flag : {"--help", "--version"}) {
+        const std::string err = (std::filesystem::temp_directory_path() / ("tarvel-err-" + std::to_string(::getpid()))).string();
+        const int status = std::system((std::string("'") + TARVEL_TABLE + "' " + flag + " >/dev/full 2>'" + err + "'").c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1) << flag;
+        std::ifstream in(err);
+        std::string line;
+        std::getline(in, line);
+        EXPECT_EQ(line.rfind("tarvel-table: не удалось записать ", 0), 0u) << flag << ": " << line;
+        EXPECT_NE(line.find("в стандартный вывод"), std::string::npos) << line;
+        std::filesystem::remove(err);
+    }
+}
+
 TEST(Program, Version) {
     const Outcome r = RunTable({"--version"});
     EXPECT_EQ(r.status, 0);
@@ -165,11 +256,13 @@ TEST(Program, Version) {
 // Extreme numbers: either a whole table in which every value has a value,
 // or a refusal; never "inf" or "nan", nor a value without one.
 TEST(Program, ExtremeInputsGiveAWholeTableOrARefusal) {
+    // The corners of the ranges, and beyond them.
     const std::vector<std::vector<std::string>> inputs = {
-        {"-f", "1e-300"}, {"-f", "1e307"},  {"-f", "1.5e307"},  {"-u", "1e150", "-p", "1e300"},
-        {"-p", "1e-300"}, {"-p", "1e-310"}, {"-r", "1e-300", "-u", "1e-100"}, {"-i", "1e-300"},
-        {"-u", "1e-300", "-i", "1e300"}, {"-f", "1e-300", "-p", "1e300"}, {"-f", "0.001", "-p", "1e307"},
-        {"-u", "1e154", "-r", "1e300"}, {"-u", "1e160", "-i", "1e-160"}, {"-u", "1e-160", "-r", "1e-200"},
+        {"-f", "0.001"}, {"-f", "1000000"}, {"-f", "1e-300"}, {"-f", "1.5e307"},
+        {"-u", "1e6", "-r", "1e6"}, {"-u", "1e6", "-i", "1e6"}, {"-u", "1e-3", "-p", "1e-6"},
+        {"-u", "1e-3", "-r", "1e-3"}, {"-u", "1e-3", "-i", "1e-3"}, {"-u", "1e6", "-p", "1e12"},
+        {"-f", "0.001", "-u", "1e6", "-i", "1e6"}, {"-f", "1e6", "-u", "1e-3", "-i", "1e-3"},
+        {"-u", "1e150", "-p", "1e300"}, {"-p", "1e-310"}, {"-u", "1e-160", "-r", "1e-200"},
     };
     int tables = 0;
     for (const auto& input : inputs) {

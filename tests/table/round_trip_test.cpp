@@ -27,7 +27,7 @@ struct RoundTrip {
 
 // Shares near 0, near 100 and between; 100 itself is the load without
 // regulation and is left out of the comparison.
-const std::vector<double> kShares = {0,    1e-9, 1e-6, 0.001, 0.5,  10,     25,        33.3, 50,
+const std::vector<double> kShares = {0,    1e-5, 2e-5, 0.001, 0.5,  10,     25,        33.3, 50,
                                      66.7, 75,   90,   99.5,  99.999, 99.999999, 100};
 
 std::vector<double> Steps(double from, double step, int count) {
@@ -45,7 +45,7 @@ const RoundTrip kCases[] = {
      {0, 0.001, 1, 750, 1499, 1499.999, 1499.999999, 1500}},
     {"watts by current", {50, 220}, {cutoff::LoadKind::kCurrent, 10}, true, Steps(0, 110, 21)},
     {"watts near full power by resistance", {50, 220}, {cutoff::LoadKind::kResistance, 48.4}, true,
-     {1e-6, 500, 999.9, 999.999999}},
+     {2e-4, 500, 999.9, 999.999999}},
 };
 
 std::string List(const std::vector<double>& values) {

@@ -100,6 +100,14 @@ TEST_F(Replay, TypeKeepsTheTextVerbatim) {
     EXPECT_NE(r.out.find("\"Text4\": \"\\ufffd\xD0\xB2\""), std::string::npos) << r.out;
 }
 
+// An overlong three-byte sequence (E0 82 80, a disguised U+0080) is three
+// invalid bytes: one U+FFFD each, and the dump goes on.
+TEST_F(Replay, AnOverlongSequenceIsOneReplacementPerByte) {
+    const Outcome r = Run("", "type Text4 a\xE0\x82\x80" "b\ndump\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\"Text4\": \"a\\ufffd\\ufffd\\ufffdb\""), std::string::npos) << r.out;
+}
+
 struct BadLine {
     const char* script;
     int line;

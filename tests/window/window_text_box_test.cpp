@@ -139,6 +139,22 @@ private slots:
         QCOMPARE(CoreText(*form_, field), expected);
     }
 
+    // A full box takes nothing more wherever the caret is: a character
+    // typed at its start is dropped, and the text stays as it was.
+    void fullBoxDropsACharacterTypedAtItsStart() {
+        for (Field field : {Field::Text1, Field::Text3}) {
+            TextBox* box = Box(*form_, field);
+            FocusAndSelectAll(box);
+            QTest::keyClick(box, Qt::Key_Delete);
+            TypeIntoFocus(QStringLiteral("1234"));
+            QTest::keyClick(box, Qt::Key_Home);
+            QCOMPARE(box->cursorPosition(), 0);
+            TypeIntoFocus(QStringLiteral("9"));
+            QCOMPARE(box->text(), QStringLiteral("1234"));
+            QCOMPARE(CoreText(*form_, field), QStringLiteral("1234"));
+        }
+    }
+
     // The calculator holds UTF-8, where half of a character cannot be: the box
     // shows what the calculator holds.
     void loneSurrogatesBecomeReplacementCharacters_data() {

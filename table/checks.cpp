@@ -1,0 +1,268 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "checks.h"
+
+#include <cmath>
+
+#include "c_names.h"
+#include "number_text.h"
+#include "quoted_text.h"
+#include "regulation.h"
+#include "rows.h"
+#include "shortest_number.h"
+
+namespace tarvel::table {
+namespace {
+
+std::string Number(double value) { return FormatNumber(value); }
+
+std::string Exact(double value) {
+    char buffer[kMaxShortest];
+    return std::string(buffer, ShortestTo(buffer, value));
+}
+
+std::string RangeText(const Range& range, std::string_view unit) {
+    return "от " + Number(range.low) + " до " + Number(range.high) + " " + std::string(unit);
+}
+
+// What is judged so far; later settings are judged on the earlier right ones.
+struct Judging {
+    const Settings& s;
+    Unread unread;
+    Checked checked;
+    bool frequency_ok = false;
+    bool voltage_ok = false;
+    bool load_ok = false;  // also with no load
+
+    bool Mains() const { return frequency_ok && voltage_ok; }
+    void Refuse(Setting setting, ProblemKind kind, std::string message) {
+        checked.problems.push_back({setting, kind, std::move(message)});
+    }
+};
+
+// A quantity of the mains within its range; whether it is right.
+bool JudgeMainsValue(Judging& j, Setting setting, ProblemKind kind, double value, const Range& range,
+                     std::string_view name, std::string_view unit) {
+    if (j.unread.Has(setting)) return false;
+    if (range.Holds(value)) return true;
+    j.Refuse(setting, kind,
+             std::string(name) + " " + Number(value) + " " + std::string(unit) + " вне пределов " + RangeText(range, unit));
+    return false;
+}
+
+void JudgeMains(Judging& j) {
+    j.frequency_ok = JudgeMainsValue(j, Setting::kFrequency, ProblemKind::kFrequencyOutOfRange,
+                                     j.s.mains.frequency_hz, kFrequencyRange, "частота", "Гц");
+    j.voltage_ok = JudgeMainsValue(j, Setting::kVoltage, ProblemKind::kVoltageOutOfRange, j.s.mains.voltage_v,
+                                   kVoltageRange, "напряжение", "В");
+}
+
+// A quantity of the load: its name in messages, its unit and its value.
+struct LoadQuantity {
+    std::string_view name;
+    std::string_view unit;
+    double value;
+};
+
+void JudgeLoad(Judging& j) {
+    if (j.unread.Has(Setting::kLoad)) return;
+    const cutoff::Load& load = j.s.load;
+    if (!cutoff::HasLoad(load)) {
+        j.load_ok = true;
+        if (j.s.steps_kind == StepsKind::kWatts)
+            j.Refuse(Setting::kLoad, ProblemKind::kWattsNeedLoad,
+                     "нужна нагрузка (мощность, ток или сопротивление), чтобы пересчитать ватты в долю мощности");
+        return;
+    }
+    const LoadQuantity power{"мощность", "Вт", 0};
+    const LoadQuantity current{"ток", "А", 0};
+    const LoadQuantity resistance{"сопротивление", "Ом", 0};
+    const LoadQuantity& given = load.kind == cutoff::LoadKind::kPower     ? power
+                                : load.kind == cutoff::LoadKind::kCurrent ? current
+                                                                          : resistance;
+    if (!kLoadRange.Holds(load.value)) {
+        j.Refuse(Setting::kLoad, ProblemKind::kLoadOutOfRange,
+                 std::string(given.name) + " нагрузки " + Number(load.value) + " " + std::string(given.unit) +
+                     " вне пределов " + RangeText(kLoadRange, given.unit));
+        return;
+    }
+    if (!j.voltage_ok) return;
+    // The other two at this voltage: every formula goes through them.
+    const double u = j.s.mains.voltage_v;
+    const double full = cutoff::FullPowerW(j.s.mains, load);
+    const LoadQuantity all[] = {{power.name, power.unit, full},
+                                {current.name, current.unit, cutoff::FullCurrentA(j.s.mains, load)},
+                                {resistance.name, resistance.unit, regulation::Squared(u) / full}};
+    for (const LoadQuantity& q : all) {
+        if (kLoadRange.Holds(q.value)) continue;
+        j.Refuse(Setting::kLoad, ProblemKind::kLoadDerivedOutOfRange,
+                 "при напряжении " + Number(u) + " В " + std::string(q.name) + " нагрузки " + Number(q.value) +
+                     " " + std::string(q.unit) + " вне пределов " + RangeText(kLoadRange, q.unit));
+        return;
+    }
+    j.load_ok = true;
+}
+
+// The one value of the steps to judge against every limit: the lowest,
+// the highest and the smallest above 0 tell for all.
+std::string StepValueProblem(const Judging& j, double value, ProblemKind& kind) {
+    const Settings& s = j.s;
+    kind = ProblemKind::kStepOutOfRange;
+    switch (s.steps_kind) {
+        case StepsKind::kShare:
+            if (!(value >= 0 && value <= 100)) return "доля " + Number(value) + " % вне пределов от 0 до 100 %";
+            if (value > 0 && value < kSmallestShare) {
+                kind = ProblemKind::kStepUnresolvable;
+                return "доля " + Number(value) + " % меньше " + Number(kSmallestShare) +
+                       " %: так близко к 0 формулы не дают отсечку точно (0 % можно)";
+            }
+            return {};
+        case StepsKind::kWatts: {
+            if (value < 0) return "мощность " + Number(value) + " Вт меньше 0";
+            const double full = cutoff::FullPowerW(s.mains, s.load);
+            // To the last digit: 220 V × 4.1 A is 901.9999999999999 W, below 902.
+            if (value > full)
+                return "мощность " + Exact(value) + " Вт больше полной мощности нагрузки " + Exact(full) + " Вт";
+            if (value > 0 && cutoff::ShareOfPower(s.mains, s.load, value) < kSmallestShare) {
+                kind = ProblemKind::kStepUnresolvable;
+                return "мощность " + Number(value) + " Вт меньше " + Number(kSmallestShare) +
+                       " % полной мощности " + Number(full) +
+                       " Вт: так близко к 0 формулы не дают отсечку точно (0 Вт можно)";
+            }
+            return {};
+        }
+        case StepsKind::kAngle:
+            if (!(value >= 0 && value <= 180)) return "угол " + Number(value) + "° вне пределов от 0 до 180°";
+            if (value > 0 && value < kSmallestCutoff)
+                return "угол " + Number(value) + "° ближе к 0, чем " + Number(kSmallestCutoff) +
+                       "°, — не вычисляется (0° можно)";
+            return {};
+        case StepsKind::kTime: {
+            const double half = cutoff::HalfPeriodMs(s.mains.frequency_hz);
+            if (value < 0) return "время " + Number(value) + " мс меньше 0";
+            if (value > half)
+                return "время " + Number(value) + " мс больше половины периода (" + Number(half) + " мс при " +
+                       Number(s.mains.frequency_hz) + " Гц)";
+            if (value > 0 && value < kSmallestCutoff)
+                return "время " + Number(value) + " мс ближе к 0, чем " + Number(kSmallestCutoff) +
+                       " мс, — не вычисляется (0 мс можно)";
+            return {};
+        }
+    }
+    return {};
+}
+
+bool Inverse(StepsKind kind) { return kind == StepsKind::kShare || kind == StepsKind::kWatts; }
+
+void JudgeSteps(Judging& j) {
+    if (j.unread.Has(Setting::kSteps)) return;
+    const Settings& s = j.s;
+    // Shares and angles need nothing else; times the frequency; powers the load.
+    const bool judgeable = s.steps_kind == StepsKind::kShare || s.steps_kind == StepsKind::kAngle ||
+                           (s.steps_kind == StepsKind::kTime && j.frequency_ok) ||
+                           (s.steps_kind == StepsKind::kWatts && j.Mains() && j.load_ok && cutoff::HasLoad(s.load));
+    if (judgeable) {
+        for (double value : {s.steps.Lowest(), s.steps.Highest(), s.steps.SmallestPositive()}) {
+            ProblemKind kind{};
+            if (std::string p = StepValueProblem(j, value, kind); !p.empty())
+                return j.Refuse(Setting::kSteps, kind, std::move(p));
+        }
+        // The formulas' own answer, checked where it is hardest to give.
+        if (Inverse(s.steps_kind) && j.Mains() && j.load_ok) {
+            for (double value : {s.steps.SmallestPositive(), s.steps.Highest()}) {
+                if (InverseRowHits(s, value, ComputeRow(s.mains, s.load, s.steps_kind, value))) continue;
+                const bool share = s.steps_kind == StepsKind::kShare;
+                return j.Refuse(Setting::kSteps, ProblemKind::kStepUnresolvable,
+                                (share ? "для доли " + Number(value) + " %" : "для мощности " + Number(value) + " Вт") +
+                                    " формулы не дают отсечку точнее, чем до " + Number(kInverseTolerance) +
+                                    " её величины");
+            }
+        }
+    }
+    if (s.harmonics && s.steps.size() != 1)
+        j.Refuse(Setting::kSteps, ProblemKind::kSpectrumNeedsOneStep,
+                 "для спектра гармоник нужно одно значение шагов, а задано значений: " + std::to_string(s.steps.size()));
+}
+
+void JudgeName(Judging& j) {
+    if (j.unread.Has(Setting::kName)) return;
+    const std::string& name = j.s.name;
+    std::string why;
+    ProblemKind kind = ProblemKind::kNameTaken;
+    switch (JudgeCName(name)) {
+        case CNameVerdict::kOrdinary: return;
+        case CNameVerdict::kNotIdentifier:
+            kind = ProblemKind::kNameNotIdentifier;
+            why = "не имя для C (латинские буквы, цифры и _, первой не цифра)";
+            break;
+        case CNameVerdict::kKeyword: why = "ключевое слово C или C++"; break;
+        case CNameVerdict::kReserved: why = "имя, отведённое компилятору (с _ в начале или с __)"; break;
+        case CNameVerdict::kLibrary: why = "имя, занятое <stdint.h> или стандартной библиотекой"; break;
+        case CNameVerdict::kPredefined: why = "макрос, который компилятор определяет сам"; break;
+        case CNameVerdict::kMain: why = "имя главной функции программы"; break;
+    }
+    j.Refuse(Setting::kName, kind, Quoted(name) + " — " + why);
+}
+
+// The largest delay of the table in whole microseconds: the row with the
+// latest cut-off, the lowest share or power or the highest angle or time.
+double LargestDelayUs(const Settings& s) {
+    const double value = Inverse(s.steps_kind) ? s.steps.Lowest() : s.steps.Highest();
+    return DelayUs(ComputeRow(s.mains, s.load, s.steps_kind, value));
+}
+
+void JudgeFormat(Judging& j) {
+    const Settings& s = j.s;
+    if (j.unread.Has(Setting::kFormat) || s.format != Format::kC) return;
+    if (s.harmonics)
+        return j.Refuse(Setting::kFormat, ProblemKind::kHeaderWithSpectrum,
+                        "спектр гармоник не записать заголовком C: в нём только задержки");
+    if (s.grid)
+        return j.Refuse(Setting::kFormat, ProblemKind::kHeaderWithGrid,
+                        "величины сети не записать заголовком C: в нём только задержки");
+    // The delays are computed only from settings free of problems.
+    if (!j.checked.ok() || j.unread.Has(Setting::kSteps)) return;
+    const double delay = LargestDelayUs(s);
+    if (delay > kMaxDelayUs)
+        j.Refuse(Setting::kFormat, ProblemKind::kDelayTooLong,
+                 "задержка " + Number(delay) + " мкс не помещается в 16 бит (больше " + Number(kMaxDelayUs) +
+                     " мкс, так бывает при частоте ниже " + Number(RoundToDigits(500'000 / kMaxDelayUs, 2)) + " Гц)");
+}
+
+// The findings that refuse nothing go here, setting by setting, once the
+// settings they are about are right.
+void AddNotes(Judging&) {}
+
+}  // namespace
+
+const Problem* Checked::Of(Setting setting) const {
+    for (const Problem& p : problems)
+        if (p.setting == setting) return &p;
+    return nullptr;
+}
+
+Checked Check(const Settings& settings, Unread unread) {
+    Judging j{settings, unread, {}};
+    JudgeMains(j);
+    JudgeLoad(j);
+    JudgeSteps(j);
+    JudgeName(j);
+    JudgeFormat(j);
+    AddNotes(j);
+    return std::move(j.checked);
+}
+
+std::optional<Problem> FindProblem(const Settings& settings) {
+    Checked checked = Check(settings);
+    if (checked.ok()) return std::nullopt;
+    return std::move(checked.problems.front());
+}
+
+bool InverseRowHits(const Settings& s, double wanted, const cutoff::Row& row) {
+    // The cut-off as found, computed forwards.
+    const cutoff::Row at = cutoff::RowAtAngle(s.mains, s.load, row.angle_deg);
+    const double got = s.steps_kind == StepsKind::kShare ? at.share_percent : at.power_w;
+    if (wanted == 0) return got == 0;
+    return std::fabs(got - wanted) <= kInverseTolerance * wanted;
+}
+
+}  // namespace tarvel::table

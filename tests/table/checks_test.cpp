@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The checking layer: every setting's problem at once, in order, each of its
+// kind; what depends on a wrong or unread setting left unjudged; and the
+// ranges, in which every figure of a row, its grid values and its spectrum
+// is finite, normal or 0, and agrees with the physics of a resistive load.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "checks.h"
+#include "harmonics.h"
+#include "rows.h"
+
+namespace tarvel::table {
+namespace {
+
+using cutoff::LoadKind;
+
+Settings Make(cutoff::Mains mains, cutoff::Load load, StepsKind kind, const char* steps) {
+    Settings s;
+    s.mains = mains;
+    s.load = load;
+    s.steps_kind = kind;
+    s.steps = ReadStepList(steps).list;
+    return s;
+}
+
+TEST(Check, GivesEverySettingsProblemInOrderWithItsKind) {
+    Settings s = Make({0, -1}, {LoadKind::kPower, -5}, StepsKind::kShare, "200");
+    s.name = "class";
+    s.format = Format::kC;
+    s.grid = true;
+    const Checked c = Check(s);
+    const std::vector<std::pair<Setting, ProblemKind>> expected = {
+        {Setting::kFrequency, ProblemKind::kFrequencyOutOfRange}, {Setting::kVoltage, ProblemKind::kVoltageOutOfRange},
+        {Setting::kLoad, ProblemKind::kLoadOutOfRange},           {Setting::kSteps, ProblemKind::kStepOutOfRange},
+        {Setting::kName, ProblemKind::kNameTaken},                {Setting::kFormat, ProblemKind::kHeaderWithGrid},
+    };
+    ASSERT_EQ(c.problems.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(c.problems[i].setting, expected[i].first) << i;
+        EXPECT_EQ(c.problems[i].kind, expected[i].second) << c.problems[i].message;
+        EXPECT_EQ(c.Of(expected[i].first), &c.problems[i]);
+    }
+    EXPECT_TRUE(c.notes.empty());
+    EXPECT_EQ(FindProblem(s)->message, c.problems.front().message);
+}
+
+TEST(Check, KindsOfProblems) {
+    const struct {
+        cutoff::Mains mains;
+        cutoff::Load load;
+        StepsKind kind;
+        const char* steps;
+        Setting setting;
+        ProblemKind problem;
+    } cases[] = {
+        {{50, 230}, {LoadKind::kCurrent, 1e13}, StepsKind::kShare, "50", Setting::kLoad, ProblemKind::kLoadOutOfRange},
+        {{50, 1e6}, {LoadKind::kCurrent, 1e7}, StepsKind::kShare, "50", Setting::kLoad, ProblemKind::kLoadDerivedOutOfRange},
+        {{50, 1e-3}, {LoadKind::kResistance, 1e10}, StepsKind::kShare, "50", Setting::kLoad, ProblemKind::kLoadDerivedOutOfRange},
+        {{50, 230}, {}, StepsKind::kWatts, "50", Setting::kLoad, ProblemKind::kWattsNeedLoad},
+        {{50, 230}, {LoadKind::kPower, 1000}, StepsKind::kWatts, "1001", Setting::kSteps, ProblemKind::kStepOutOfRange},
+        {{50, 230}, {LoadKind::kPower, 1000}, StepsKind::kWatts, "0,9e-5", Setting::kSteps, ProblemKind::kStepUnresolvable},
+        {{50, 230}, {}, StepsKind::kShare, "0:100:10,5", Setting::kSteps, ProblemKind::kStepOutOfRange},  // unread list
+        {{50, 230}, {}, StepsKind::kShare, "1e-6", Setting::kSteps, ProblemKind::kStepUnresolvable},
+        {{50, 230}, {}, StepsKind::kAngle, "1e-10,90", Setting::kSteps, ProblemKind::kStepOutOfRange},
+        {{50, 230}, {}, StepsKind::kTime, "10.0001", Setting::kSteps, ProblemKind::kStepOutOfRange},
+        {{50, 230}, {}, StepsKind::kTime, "5e-10", Setting::kSteps, ProblemKind::kStepOutOfRange},
+    };
+    for (const auto& c : cases) {
+        const StepListReading steps = ReadStepList(c.steps);
+        if (!steps.ok()) continue;  // a list that does not read is the reading's
+        const Checked checked = Check(Make(c.mains, c.load, c.kind, c.steps));
+        ASSERT_EQ(checked.problems.size(), 1u) << c.steps;
+        EXPECT_EQ(checked.problems[0].setting, c.setting) << c.steps;
+        EXPECT_EQ(checked.problems[0].kind, c.problem) << checked.problems[0].message;
+    }
+    Settings spectrum = Make({50, 230}, {}, StepsKind::kAngle, "10,20");
+    spectrum.harmonics = true;
+    EXPECT_EQ(Check(spectrum).problems.at(0).kind, ProblemKind::kSpectrumNeedsOneStep);
+    spectrum.steps = ReadStepList("10").list;
+    spectrum.format = Format::kC;
+    EXPECT_EQ(Check(spectrum).problems.at(0).kind, ProblemKind::kHeaderWithSpectrum);
+    Settings slow = Make({7.62, 230}, {}, StepsKind::kShare, "0,50");
+    slow.format = Format::kC;
+    EXPECT_EQ(Check(slow).problems.at(0).kind, ProblemKind::kDelayTooLong);
+    slow.name = "9";
+    EXPECT_EQ(Check(slow).problems.at(0).kind, ProblemKind::kNameNotIdentifier);
+    // A delay is judged only with everything else right.
+    EXPECT_EQ(Check(slow).problems.size(), 1u);
+}
+
+// What rests on a setting that is wrong or was not read is not judged: the
+// load at a wrong voltage, a wanted power of a wrong load, a time at a wrong
+// frequency; what rests on nothing is, whatever else is wrong.
+TEST(Check, LeavesWhatRestsOnAWrongSettingUnjudged) {
+    const Checked wrong_voltage = Check(Make({50, 0}, {LoadKind::kResistance, 1e-9}, StepsKind::kWatts, "5000"));
+    ASSERT_EQ(wrong_voltage.problems.size(), 2u);
+    EXPECT_EQ(wrong_voltage.problems[1].kind, ProblemKind::kLoadOutOfRange);  // the value alone
+    const Checked wrong_load = Check(Make({50, 230}, {LoadKind::kPower, -1}, StepsKind::kWatts, "-5"));
+    ASSERT_EQ(wrong_load.problems.size(), 1u);
+    const Checked wrong_frequency = Check(Make({0, 230}, {}, StepsKind::kTime, "99"));
+    ASSERT_EQ(wrong_frequency.problems.size(), 1u);
+    const Checked shares = Check(Make({0, 0}, {}, StepsKind::kShare, "101"));
+    ASSERT_EQ(shares.problems.size(), 3u);
+
+    // Unread: the voltage box could not be read, so neither it nor the load is judged.
+    Unread unread;
+    unread.Add(Setting::kVoltage);
+    const Checked partly = Check(Make({0, 0}, {LoadKind::kPower, 1e20}, StepsKind::kShare, "200"), unread);
+    ASSERT_EQ(partly.problems.size(), 3u);
+    EXPECT_EQ(partly.problems[0].setting, Setting::kFrequency);
+    EXPECT_EQ(partly.problems[1].kind, ProblemKind::kLoadOutOfRange);
+    EXPECT_EQ(partly.problems[2].setting, Setting::kSteps);
+    EXPECT_FALSE(partly.Of(Setting::kVoltage));
+}
+
+// Every double is finite, and 0 or normal: no silent underflow.
+void ExpectComputable(double v, const std::string& what) {
+    EXPECT_TRUE(std::isfinite(v)) << what << ": " << v;
+    EXPECT_TRUE(v == 0 || std::fabs(v) >= DBL_MIN) << what << ": " << v;
+}
+
+// At the corners of the ranges each figure of every row is computable, and
+// the power, voltage and current after regulation are those of a resistive
+// load: P0·share, U·√share, I0·√share (I0 = P0/U).
+TEST(Ranges, EveryFigureAtTheirCornersIsComputableAndRight) {
+    const std::vector<double> frequencies = {kFrequencyRange.low, 50, kFrequencyRange.high};
+    const std::vector<double> voltages = {kVoltageRange.low, 230, kVoltageRange.high};
+    const std::vector<double> loads = {kLoadRange.low, 1, kLoadRange.high};
+    int rows = 0;
+    for (double f : frequencies)
+        for (double u : voltages)
+            for (LoadKind kind : {LoadKind::kPower, LoadKind::kCurrent, LoadKind::kResistance})
+                for (double value : loads) {
+                    const cutoff::Load load{kind, value};
+                    for (StepsKind steps_kind : {StepsKind::kShare, StepsKind::kAngle, StepsKind::kTime, StepsKind::kWatts}) {
+                        const double full = cutoff::FullPowerW({f, u}, load);
+                        const double half = cutoff::HalfPeriodMs(f);
+                        std::vector<double> values;
+                        switch (steps_kind) {
+                            case StepsKind::kShare: values = {0, kSmallestShare, 0.5, 50, 99.99999, 100}; break;
+                            case StepsKind::kAngle: values = {0, kSmallestCutoff, 0.001, 90, 179.9999999, 180}; break;
+                            case StepsKind::kTime: values = {0, kSmallestCutoff, half / 3, half}; break;
+                            case StepsKind::kWatts: values = {0, full * 1.0001e-7, full / 2, full}; break;
+                        }
+                        Settings s;
+                        s.mains = {f, u};
+                        s.load = load;
+                        s.steps_kind = steps_kind;
+                        for (double v : values) {
+                            s.steps = StepList(v, "");
+                            if (!Check(s).ok()) continue;  // a load whose others leave the range
+                            const std::string what = "f " + std::to_string(f) + " U " + std::to_string(u) + " load " +
+                                                     std::to_string(value) + " step " + std::to_string(v);
+                            const cutoff::Row row = ComputeRow(s.mains, load, steps_kind, v);
+                            ++rows;
+                            for (double x : {row.share_percent, row.angle_deg, row.time_ms, row.power_w, row.voltage_v,
+                                             row.current_a})
+                                ExpectComputable(x, what);
+                            ASSERT_GE(row.share_percent, 0) << what;
+                            const double share = cutoff::RowAtAngle(s.mains, load, row.angle_deg).share_percent / 100;
+                            EXPECT_NEAR(row.power_w, full * share, 1e-12 * full) << what;
+                            EXPECT_NEAR(row.voltage_v, u * std::sqrt(share), 1e-9 * u) << what;
+                            const double i0 = full / u;
+                            EXPECT_NEAR(row.current_a, i0 * std::sqrt(share), 1e-9 * i0) << what;
+                            const cutoff::Spectrum spectrum = cutoff::SpectrumAt(s.mains, load, row);
+                            if (share > 0) {
+                                ExpectComputable(spectrum.grid.power_factor, what);
+                                ExpectComputable(spectrum.grid.thd_percent, what);
+                            }
+                            ExpectComputable(spectrum.grid.apparent_power_va, what);
+                            ExpectComputable(spectrum.grid.class_a_max.power_w, what);
+                            for (const cutoff::Harmonic& h : spectrum.harmonics) {
+                                ExpectComputable(h.current_a, what + " order " + std::to_string(h.order));
+                                if (share > 0) ExpectComputable(h.percent_of_fundamental, what);
+                            }
+                        }
+                    }
+                }
+    EXPECT_GT(rows, 900);
+}
+
+// From the smallest share on, at any frequency of the range, the cut-off
+// found gives the share wanted to 1e-9 of it; the layer's margin below.
+TEST(Ranges, EveryShareFromTheSmallestOnIsFoundTo1e9OfIt) {
+    for (double f : {kFrequencyRange.low, 0.0137, 1.0, 50.0, 60.0, 400.0, 12345.6, kFrequencyRange.high}) {
+        Settings s;
+        s.mains = {f, 230};
+        int missed_below = 0;
+        for (double e = -8; e <= 2; e += 0.002) {
+            const double share = std::min(100.0, std::pow(10, e));
+            const bool hits = InverseRowHits(s, share, ComputeRow(s.mains, s.load, StepsKind::kShare, share));
+            if (share >= kSmallestShare) {
+                EXPECT_TRUE(hits) << f << " Hz, " << share << " %";
+            } else {
+                missed_below += !hits;
+            }
+        }
+        // Below it the formulas do miss: the limit is no formality.
+        EXPECT_GT(missed_below, 0) << f;
+    }
+}
+
+}  // namespace
+}  // namespace tarvel::table

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "table_program.h"
+
+#include <ostream>
+
+#include "table_command_line.h"
+#include "table_writer.h"
+
+namespace tarvel::table {
+namespace {
+
+int Written(std::ostream& out, std::ostream& err, const char* what) {
+    if (out.flush()) return 0;
+    err << "tarvel-table: не удалось записать " << what << " в стандартный вывод\n";
+    return 1;
+}
+
+}  // namespace
+
+int RunTableProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                    std::size_t max_rows) {
+    const CommandLine command = ParseCommandLine(argc, argv);
+    switch (command.action) {
+        case CommandLine::Action::kError:
+            err << "tarvel-table: " << command.error << '\n';
+            return 2;
+        case CommandLine::Action::kHelp:
+            out << HelpText();
+            return Written(out, err, "справку");
+        case CommandLine::Action::kVersion:
+            out << "tarvel-table " TARVEL_VERSION "\n";
+            return Written(out, err, "версию");
+        case CommandLine::Action::kTable:
+            break;
+    }
+    // A note refuses nothing: said on standard error, the table follows.
+    for (const Note& note : command.notes) err << "tarvel-table: " << note.message << '\n';
+    if (!command.settings.harmonics && command.settings.steps.size() > max_rows) return 0;
+    WriteTable(command.settings, out);
+    return Written(out, err, "таблицу");
+}
+
+}  // namespace tarvel::table
