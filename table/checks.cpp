@@ -9,6 +9,7 @@
 #include "regulation.h"
 #include "rows.h"
 #include "shortest_number.h"
+#include "translation.h"
 
 namespace tarvel::table {
 namespace {
@@ -212,7 +213,8 @@ double LargestDelayUs(const Settings& s) {
 
 void JudgeFormat(Judging& j) {
     const Settings& s = j.s;
-    if (j.unread.Has(Setting::kFormat) || s.format != Format::kC) return;
+    // A burst header holds cycles, not delays.
+    if (j.unread.Has(Setting::kFormat) || s.format != Format::kC || s.burst) return;
     if (s.harmonics)
         return j.Refuse(Setting::kFormat, ProblemKind::kHeaderWithSpectrum,
                         "спектр гармоник не записать заголовком C: в нём только задержки");
@@ -226,6 +228,18 @@ void JudgeFormat(Judging& j) {
         j.Refuse(Setting::kFormat, ProblemKind::kDelayTooLong,
                  "задержка " + Number(delay) + " мкс не помещается в 16 бит (больше " + Number(kMaxDelayUs) +
                      " мкс, так бывает при частоте ниже " + Number(RoundToDigits(500'000 / kMaxDelayUs, 2)) + " Гц)");
+}
+
+// A burst period: a whole number of mains cycles within what the core
+// computes.
+void JudgePeriod(Judging& j) {
+    const Settings& s = j.s;
+    if (!s.burst || j.unread.Has(Setting::kPeriod)) return;
+    const double m = s.burst->period_cycles;
+    if (m >= 1 && m <= static_cast<double>(burst::kMaxPeriodCycles) && m == std::floor(m)) return;
+    j.Refuse(Setting::kPeriod, ProblemKind::kPeriodOutOfRange,
+             Filled(_("the period {1} is not a whole number of mains cycles from 1 to {2}"),
+                    {Number(m), Number(static_cast<double>(burst::kMaxPeriodCycles))}));
 }
 
 // The findings that refuse nothing go here, setting by setting, once the
@@ -247,6 +261,7 @@ Checked Check(const Settings& settings, Unread unread) {
     JudgeSteps(j);
     JudgeName(j);
     JudgeFormat(j);
+    JudgePeriod(j);
     AddNotes(j);
     return std::move(j.checked);
 }

@@ -60,6 +60,7 @@ enum class ProblemKind : std::uint8_t {
     kDelayTooLong,            // a delay beyond the C header's 16 bits
     kNameNotIdentifier,
     kNameTaken,               // a keyword, reserved, or a name of a header or compiler
+    kPeriodOutOfRange,        // a burst period not whole, or outside 1 … 100,000 cycles
 };
 
 struct Problem {
