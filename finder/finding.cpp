@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "burst_rows.h"
 #include "checks.h"
 #include "number_reading.h"
 #include "rows.h"
@@ -46,6 +47,7 @@ Input boxOf(const table::Problem& p) {
         case table::Setting::kFrequency: return Input::kFrequency;
         case table::Setting::kVoltage: return Input::kVoltage;
         case table::Setting::kLoad: return Input::kLoad;
+        case table::Setting::kPeriod: return Input::kPeriod;
         default: break;
     }
     return Input::kWanted;
@@ -79,6 +81,12 @@ Finding findCutoff(const FinderInputs& in) {
     double wanted = 0;
     read(in.wanted, Input::kWanted, table::Setting::kSteps, wanted);
     s.steps = table::StepList(wanted, std::string(table::TrimBlanks(in.wanted)));
+    // The period is judged whichever controller is chosen: the comparison
+    // shows burst firing at it beside phase angle.
+    s.burst = table::BurstOptions{};
+    s.burst->spread = in.spread;
+    read(in.period, Input::kPeriod, table::Setting::kPeriod, s.burst->period_cycles);
+    f.controller = in.controller;
 
     const table::Checked checked = table::Check(s, unread);
     for (const table::Problem& p : checked.problems) problemOf(f, boxOf(p)) = p.message;
@@ -94,6 +102,10 @@ Finding findCutoff(const FinderInputs& in) {
     if (f.load && f.problem(Input::kLoad).empty() && right(table::Setting::kSteps)) {
         f.row = table::ComputeRow(*f.mains, *f.load, in.wanted_kind, wanted);
         f.spectrum = cutoff::SpectrumAt(*f.mains, *f.load, *f.row);
+        if (right(table::Setting::kPeriod)) {
+            f.burst_share_percent = table::BurstShare(s, wanted);
+            f.burst = table::ComputeBurstRow(s, wanted);
+        }
     }
 
     table::StepListReading steps = readShareSteps(in.step);
@@ -104,6 +116,11 @@ Finding findCutoff(const FinderInputs& in) {
         t.load = *f.load;
         t.steps_kind = table::StepsKind::kShare;
         t.steps = std::move(steps.list);
+        if (in.controller == Controller::kBurst) {
+            if (!right(table::Setting::kPeriod)) return f;
+            t.burst = s.burst;
+            t.name = table::kDefaultBurstName;
+        }
         f.table = std::move(t);
     }
     return f;

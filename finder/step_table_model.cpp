@@ -8,11 +8,14 @@
 #include <limits>
 #include <string>
 
+#include "burst_columns.h"
+#include "burst_rows.h"
 #include "columns.h"
 #include "number_reading.h"
 #include "number_text.h"
 #include "qt_text.h"
 #include "rows.h"
+#include "translation.h"
 
 namespace tarvel::finder {
 namespace {
@@ -22,8 +25,12 @@ bool sameRows(const std::optional<table::Settings>& a, const std::optional<table
     if (!a || !b) return !a && !b;
     return a->mains.voltage_v == b->mains.voltage_v && a->mains.frequency_hz == b->mains.frequency_hz &&
            a->load.kind == b->load.kind && a->load.value == b->load.value && a->steps_kind == b->steps_kind &&
-           a->steps.Text() == b->steps.Text();
+           a->steps.Text() == b->steps.Text() && a->burst.has_value() == b->burst.has_value() &&
+           (!a->burst || (a->burst->period_cycles == b->burst->period_cycles && a->burst->spread == b->burst->spread));
 }
+
+// Burst rows, each a meter run: the most kept at once.
+constexpr std::size_t kMaxBurstRowsKept = 4096;
 
 // The most decimals among the numbers of the steps' text (0:100:0.0001
 // has 4), two at least: each row's share is written exactly.
@@ -45,6 +52,7 @@ bool StepTableModel::setSettings(const std::optional<table::Settings>& settings)
     beginResetModel();
     settings_ = settings;
     cachedIndex_ = -1;
+    burstRows_.clear();
     marked_ = -1;
     shareDecimals_ = settings ? decimalsOfSteps(settings->steps) : 2;
     endResetModel();
@@ -84,7 +92,19 @@ int StepTableModel::rowCount(const QModelIndex& parent) const {
 int StepTableModel::columnCount(const QModelIndex& parent) const {
     if (parent.isValid()) return 0;
     const bool withLoad = settings_ && cutoff::HasLoad(settings_->load);
+    if (burst()) return static_cast<int>(table::BurstColumns(withLoad).size());
     return static_cast<int>(table::Columns(withLoad).size());
+}
+
+bool StepTableModel::burst() const { return settings_ && settings_->burst; }
+
+const burst::BurstFigures& StepTableModel::burstRowAt(int row) const {
+    auto found = burstRows_.find(row);
+    if (found != burstRows_.end()) return found->second;
+    if (burstRows_.size() >= kMaxBurstRowsKept) burstRows_.clear();
+    return burstRows_
+        .emplace(row, table::ComputeBurstRow(*settings_, settings_->steps[static_cast<std::size_t>(row)]))
+        .first->second;
 }
 
 const cutoff::Row& StepTableModel::rowAt(int row) const {
@@ -113,6 +133,9 @@ QVariant StepTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QString StepTableModel::cellText(int row, int column) const {
+    if (burst())
+        return qText(table::ForReading(table::BurstColumns(cutoff::HasLoad(settings_->load))[std::size_t(column)],
+                                       burstRowAt(row)));
     const table::Column c = table::Columns(cutoff::HasLoad(settings_->load))[std::size_t(column)];
     const double value = table::ValueOf(rowAt(row), c);
     if (c == table::Column::kShare && std::isfinite(value) && shareDecimals_ > table::Info(c).decimals) {
@@ -130,6 +153,7 @@ QVariant StepTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
     const bool withLoad = settings_ && cutoff::HasLoad(settings_->load);
+    if (burst()) return QString::fromUtf8(_(table::Info(table::BurstColumns(withLoad)[std::size_t(section)]).heading));
     return qText(table::Info(table::Columns(withLoad)[std::size_t(section)]).heading);
 }
 

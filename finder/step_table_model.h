@@ -5,12 +5,16 @@
 // format rounds them. Rows are computed when the view asks for them, so a
 // fine step costs only what is on the screen. The shares get as many
 // decimals as the step needs, and the row nearest the cut-off found is
-// marked (bold, and said so to assistive technology).
+// marked (bold, and said so to assistive technology). Settings with burst
+// options give burst rows in tarvel-table's burst columns instead.
 #pragma once
 
 #include <QAbstractTableModel>
 
 #include <optional>
+#include <unordered_map>
+
+#include "burst_flicker.h"
 
 #include "cutoff.h"
 #include "settings.h"
@@ -48,6 +52,8 @@ public:
 
 private:
     const cutoff::Row& rowAt(int row) const;
+    bool burst() const;
+    const burst::BurstFigures& burstRowAt(int row) const;
 
     std::optional<table::Settings> settings_;
     int marked_ = -1;
@@ -55,6 +61,8 @@ private:
     // The last row computed: a view asks for each of its cells in turn.
     mutable int cachedIndex_ = -1;
     mutable cutoff::Row cached_;
+    // Burst rows computed, each a meter run: kept while the settings stay.
+    mutable std::unordered_map<int, burst::BurstFigures> burstRows_;
 };
 
 }  // namespace tarvel::finder
