@@ -81,7 +81,7 @@ std::string ForReading(BurstColumn column, const burst::BurstFigures& row) {
 
 std::string WithinFlickerText(const std::optional<bool>& within) {
     if (!within) return std::string(kDash);
-    return _(*within ? "yes" : "no");
+    return *within ? _("yes") : _("no");
 }
 
 }  // namespace tarvel::table
