@@ -47,12 +47,27 @@ int decimalsOfSteps(const table::StepList& steps) {
 
 }  // namespace
 
+StepTableModel::StepTableModel(QObject* parent)
+    : QAbstractTableModel(parent), generation_(std::make_shared<std::atomic<std::uint64_t>>(0)) {
+    pool_.setMaxThreadCount(1);
+}
+
+StepTableModel::~StepTableModel() {
+    ++*generation_;
+    pool_.clear();
+    pool_.waitForDone();
+}
+
 bool StepTableModel::setSettings(const std::optional<table::Settings>& settings) {
     if (sameRows(settings_, settings)) return false;
     beginResetModel();
     settings_ = settings;
     cachedIndex_ = -1;
     burstRows_.clear();
+    asked_.clear();
+    // Rows asked for under the old settings are no longer wanted.
+    ++*generation_;
+    pool_.clear();
     marked_ = -1;
     shareDecimals_ = settings ? decimalsOfSteps(settings->steps) : 2;
     endResetModel();
@@ -129,7 +144,39 @@ QVariant StepTableModel::data(const QModelIndex& index, int role) const {
         if (role == Qt::AccessibleDescriptionRole) return QStringLiteral("ближе всех к найденной отсечке");
     }
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
+    if (burst()) {
+        const burst::BurstFigures* figures = burstRowForView(index.row());
+        if (!figures) return QString::fromUtf8(_("calculating…"));
+        return qText(table::ForReading(
+            table::BurstColumns(cutoff::HasLoad(settings_->load))[std::size_t(index.column())], *figures));
+    }
     return cellText(index.row(), index.column());
+}
+
+const burst::BurstFigures* StepTableModel::burstRowForView(int row) const {
+    if (auto found = burstRows_.find(row); found != burstRows_.end()) return &found->second;
+    if (!asked_.insert(row).second) return nullptr;
+    const table::Settings settings = *settings_;
+    const std::uint64_t generation = generation_->load();
+    const auto counter = generation_;
+    auto* self = const_cast<StepTableModel*>(this);
+    pool_.start([self, settings, row, generation, counter] {
+        if (counter->load() != generation) return;
+        const burst::BurstFigures figures =
+            table::ComputeBurstRow(settings, settings.steps[static_cast<std::size_t>(row)]);
+        // Delivered to the model: gone with it if it is destroyed first.
+        QMetaObject::invokeMethod(
+            self,
+            [self, figures, row, generation, counter] {
+                if (counter->load() != generation) return;
+                if (self->burstRows_.size() >= kMaxBurstRowsKept) self->burstRows_.clear();
+                self->burstRows_.emplace(row, figures);
+                self->asked_.erase(row);
+                emit self->dataChanged(self->index(row, 0), self->index(row, self->columnCount() - 1));
+            },
+            Qt::QueuedConnection);
+    });
+    return nullptr;
 }
 
 QString StepTableModel::cellText(int row, int column) const {
