@@ -101,8 +101,9 @@ std::string burstSentence(const Finding& f) {
     if (*b.within_flicker)
         return Filled(_("Burst firing over {1} cycles: within the flicker limits; the largest heater is {2} W."),
                       {m, largest});
-    return Filled(_("Burst firing over {1} cycles: over the flicker limits (Pst {2}); the largest heater is {3} W."),
-                  {m, table::ForReading(BurstColumn::kPst, b), largest});
+    return Filled(
+        _("Burst firing over {1} cycles: over the flicker limits (Pst {2}, Plt {3}); the largest heater is {4} W."),
+        {m, table::ForReading(BurstColumn::kPst, b), table::ForReading(BurstColumn::kPlt, b), largest});
 }
 
 }  // namespace

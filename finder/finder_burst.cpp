@@ -113,8 +113,9 @@ QWidget* FinderWindow::makeComparisonLine() {
     comparison_->setAccessibleName(tr_("Comparison of the two ways"));
     comparison_->setWordWrap(true);
     comparison_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // Two lines kept whatever it says, so that nothing above it moves.
-    comparison_->setFixedHeight(comparison_->fontMetrics().lineSpacing() * 2 + 4);
+    // Three lines kept whatever it says (the Russian takes three), so that
+    // nothing above it moves.
+    comparison_->setFixedHeight(comparison_->fontMetrics().lineSpacing() * 3 + 4);
     comparison_->setContentsMargins(8, 0, 8, 0);
     return comparison_;
 }
@@ -129,8 +130,15 @@ void FinderWindow::showBurstResults() {
     bool problemsShown = false;
     for (const ReasonLabel* problem : problems_) problemsShown = problemsShown || !problem->reason().isEmpty();
     const ShortestBlocks& blocks = background_->blocks();
-    for (const BurstLine& line : burstResults_)
-        line.box->setText(QString::fromStdString(burstResultText(*line.row, finding_, blocks, problemsShown)));
+    for (const BurstLine& line : burstResults_) {
+        const QString text = QString::fromStdString(burstResultText(*line.row, finding_, blocks, problemsShown));
+        if (line.box->text() == text) continue;
+        line.box->setText(text);
+        // A verdict longer than its box shows its beginning, and whole on
+        // hovering.
+        line.box->setCursorPosition(0);
+        line.box->setToolTip(text);
+    }
     periodPicture_->showCurve(background_->curve());
     comparison_->setText(QString::fromStdString(tarvel::finder::comparisonText(finding_, blocks)));
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "translation.h"
 
@@ -78,12 +79,18 @@ void PeriodPicture::paintEvent(QPaintEvent*) {
     const QRectF area = f.area();
     p.setClipRect(area);
     // The limits across: Pst 1.0 and Plt 0.65.
-    for (const auto& [limit, name] : {std::pair{burst::kPstLimit, "Pst 1.0"}, std::pair{burst::kPltLimit, "Plt 0.65"}}) {
+    // The limits across: Pst 1.0 named above its line, Plt 0.65 below
+    // its own, so that the two names never overlap.
+    const QFontMetricsF metrics(font());
+    for (const auto& [limit, name, above] :
+         {std::tuple{burst::kPstLimit, "Pst 1.0", true}, std::tuple{burst::kPltLimit, "Plt 0.65", false}}) {
         const double y = f.toPixel(1, limit).y();
         p.setPen(QPen(kPictureRed, 1, Qt::DashLine));
         p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
-        p.drawText(QPointF(area.right() - QFontMetricsF(font()).horizontalAdvance(QString::fromLatin1(name)) - 4, y - 3),
-                   QString::fromLatin1(name));
+        const QString text = QString::fromLatin1(name);
+        p.drawText(QPointF(area.right() - metrics.horizontalAdvance(text) - 4,
+                           above ? y - metrics.descent() - 1 : y + metrics.ascent() + 1),
+                   text);
     }
     if (curve_) {
         const QColor even = palette().color(QPalette::Highlight);
