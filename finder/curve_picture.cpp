@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "curve_picture.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
+
+#include "columns.h"
+#include "qt_text.h"
 
 namespace tarvel::finder {
 namespace {
@@ -17,6 +22,8 @@ constexpr int kSamples = 720;
 CurvePicture::CurvePicture(QWidget* parent) : FindingPicture(parent) {
     setObjectName(QStringLiteral("curve"));
     setAccessibleName(QStringLiteral("График: мощность после регулировки в зависимости от угла отсечки"));
+    setMouseTracking(true);
+    setCursor(Qt::CrossCursor);
 }
 
 QSize CurvePicture::sizeHint() const { return {480, 300}; }
@@ -26,6 +33,50 @@ void CurvePicture::showFinding(const Finding& finding) {
     mains_ = finding.load ? finding.mains : std::nullopt;
     load_ = finding.load.value_or(cutoff::Load{});
     row_ = finding.row;
+    if (!mains_) hoverAngle_.reset();
+    update();
+}
+
+std::optional<double> CurvePicture::angleUnder(QPointF pixel) const {
+    if (!mains_) return std::nullopt;
+    const PlotFrame f = frame();
+    const QRectF area = f.area();
+    if (pixel.x() < area.left() || pixel.x() > area.right() || pixel.y() < area.top() || pixel.y() > area.bottom())
+        return std::nullopt;
+    // To the tenth of a degree that is shown: what a click picks is what
+    // hovering showed.
+    return std::round(std::clamp(f.xAt(pixel.x()), 0.0, 180.0) * 10) / 10;
+}
+
+QString CurvePicture::valueText(double angle_deg) const {
+    const table::Column column = cutoff::HasLoad(load_) ? table::Column::kPower : table::Column::kShare;
+    return qText(table::ForReading(column, valueAt(angle_deg)));
+}
+
+QString CurvePicture::hoverText() const {
+    if (!hoverAngle_ || !mains_) return {};
+    const QString unit = cutoff::HasLoad(load_) ? QStringLiteral("Вт") : QStringLiteral("%");
+    return QStringLiteral("угол %1°: %2 %3").arg(*hoverAngle_, 0, 'f', 1).arg(valueText(*hoverAngle_), unit);
+}
+
+void CurvePicture::mouseMoveEvent(QMouseEvent* event) {
+    const std::optional<double> angle = angleUnder(event->position());
+    if (angle != hoverAngle_) {
+        hoverAngle_ = angle;
+        setToolTip(hoverText());
+        update();
+    }
+}
+
+void CurvePicture::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    if (const std::optional<double> angle = angleUnder(event->position()))
+        emit valuePicked(valueText(*angle), cutoff::HasLoad(load_));
+}
+
+void CurvePicture::leaveEvent(QEvent*) {
+    hoverAngle_.reset();
+    setToolTip({});
     update();
 }
 
@@ -78,6 +129,15 @@ void CurvePicture::paintEvent(QPaintEvent*) {
         p.setPen(QPen(palette().color(QPalette::Text), 1.5));
         p.setBrush(kPictureRed);
         p.drawEllipse(*marker, 5, 5);
+    }
+
+    if (hoverAngle_) {
+        // The point under the pointer, and its figures in the area's corner.
+        const QPointF point = f.toPixel(*hoverAngle_, valueAt(*hoverAngle_));
+        p.setPen(QPen(palette().color(QPalette::Text), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(point, 4, 4);
+        p.drawText(f.area().adjusted(4, 4, -4, -4), Qt::AlignTop | Qt::AlignRight, hoverText());
     }
 }
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The curve: the power after regulation (in W, or the share of full power
 // in % without a load) against the cut-off angle from 0° to 180°, with a
-// marker and guide lines at the cut-off found.
+// marker and guide lines at the cut-off found. It answers the pointer:
+// hovering shows the angle and the value there, a click picks that value.
 #pragma once
 
 #include <QPointF>
+#include <QString>
 
 #include <optional>
 
@@ -27,11 +29,27 @@ public:
     // frame's mapping; nothing without a cut-off found.
     std::optional<QPointF> markerPoint() const;
 
+    // The angle under a point of the widget to a tenth of a degree, within
+    // the plotting area and while the curve is drawn; and the curve's value at it as read (W with
+    // a load, % without), the text that hovering shows and a click picks.
+    std::optional<double> angleUnder(QPointF pixel) const;
+    QString valueText(double angle_deg) const;
+    // What hovering shows now: "угол 90.0°: 1000 Вт"; empty off the curve.
+    QString hoverText() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+signals:
+    // A click on the curve: the value there as read, in W with a load
+    // (watts true) or in % without.
+    void valuePicked(const QString& value, bool watts);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     // The curve's value at an angle: W with a load, % without.
@@ -41,6 +59,7 @@ private:
     std::optional<cutoff::Mains> mains_;
     cutoff::Load load_;
     std::optional<cutoff::Row> row_;
+    std::optional<double> hoverAngle_;
 };
 
 }  // namespace tarvel::finder

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "finder_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,12 +14,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
+
+#include <algorithm>
 #include <sstream>
 
+#include "checks.h"
 #include "curve_picture.h"
 #include "number_reading.h"
 #include "plain_message.h"
@@ -27,10 +36,14 @@
 #include "save_progress.h"
 #include "spectrum_picture.h"
 #include "step_table_model.h"
+#include "stretched_columns.h"
+#include "table_copy.h"
 #include "table_save.h"
 #include "table_writer.h"
 #include "text_box.h"
+#include "unit_conversion.h"
 #include "wave_picture.h"
+#include "window_placement.h"
 
 namespace tarvel::finder {
 namespace {
@@ -43,6 +56,20 @@ QColor mixed(const QColor& a, const QColor& b, double t) {
 }
 
 const QColor kAlarm(200, 30, 20);
+const QColor kWarningYellow(255, 255, 0);  // the calculator's
+
+bool blank(const QString& text) { return text.trimmed().isEmpty(); }
+
+// The widest of the texts a caption takes, so that switching between them
+// moves nothing.
+void reserveWidth(QLabel& label, std::initializer_list<QString> texts) {
+    int widest = 0;
+    for (const QString& t : texts) {
+        label.setText(t);
+        widest = std::max(widest, label.sizeHint().width());
+    }
+    label.setMinimumWidth(widest);
+}
 
 }  // namespace
 
@@ -54,31 +81,59 @@ FinderWindow::FinderWindow(QWidget* parent) : QWidget(parent) {
     left->addWidget(makeMainsGroup());
     left->addWidget(makeLoadGroup());
     left->addWidget(makeWantedGroup());
-    left->addWidget(makeResultsGroup());
+    left->addWidget(makeResultsGroup(QStringLiteral("Результат"), cutoffResultRows(), 1));
     left->addStretch(1);
     // The pictures side by side over the table, and the harmonics beside
     // the table, which wants less than the whole width. Each picture with
     // its title; one more picture is one more line here.
     auto* pictures = new QHBoxLayout;
-    addPicture(new CurvePicture, QStringLiteral("Мощность в зависимости от угла отсечки"), *pictures);
+    auto* curve = new CurvePicture;
+    connect(curve, &CurvePicture::valuePicked, this, &FinderWindow::pickWanted);
+    addPicture(curve, QStringLiteral("Мощность в зависимости от угла отсечки"), *pictures);
     addPicture(new WavePicture, QStringLiteral("Один период сети"), *pictures);
     auto* lower = new QHBoxLayout;
     lower->addWidget(makeTableGroup(), 4);
     addPicture(new SpectrumPicture, QStringLiteral("Гармоники тока и пределы класса A"), *lower, 3);
+    // What the mains sees between the pictures and the table, two results
+    // a line, so that the left column fits a low screen.
     auto* right = new QVBoxLayout;
     right->addLayout(pictures, 1);
+    right->addWidget(makeResultsGroup(QStringLiteral("Что видит сеть"), mainsResultRows(), 2));
     right->addLayout(lower, 1);
 
-    auto* top = new QHBoxLayout(this);
-    top->addLayout(left, 0);
+    // The menu bar above and the status bar below span the whole width.
+    auto* outer = new QVBoxLayout(this);
+    const QMargins margins = outer->contentsMargins();
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(margins);
+    // The boxes as narrow as they can be without clipping a caption, so
+    // that the pictures and the table get the rest of the width.
+    auto* leftPanel = new QWidget;
+    left->setContentsMargins(0, 0, 0, 0);
+    leftPanel->setLayout(left);
+    leftPanel->setMaximumWidth(leftPanel->minimumSizeHint().width());
+    top->addWidget(leftPanel, 0);
     top->addLayout(right, 1);
+    outer->addLayout(top, 1);
+    status_ = new QStatusBar;
+    status_->setObjectName(QStringLiteral("status"));
+    outer->addWidget(status_);
+    outer->setMenuBar(makeMenuBar());
     setTabOrder();
     showModeCaptions();
     recompute();
     // Settled before the window exists, so that showing it changes no size
     // that the window system was told.
-    top->activate();
-    resize(1280, 740);
+    outer->activate();
+    placeOnScreen();
+}
+
+void FinderWindow::placeOnScreen() {
+    const QRect placed = placeWithin(kOpeningSize, minimumSizeHint(), screen()->availableGeometry());
+    resize(placed.size());
+    move(placed.topLeft());
 }
 
 FinderWindow::~FinderWindow() = default;
@@ -91,19 +146,51 @@ QLineEdit* FinderWindow::makeInput(Input input, const char* name, const QString&
     inputs_[at(input)] = box;
     auto* problem = new ReasonLabel;
     problem->setObjectName(QString::fromLatin1(name) + QStringLiteral("Problem"));
+    // One line kept for the problem whether it says anything or not, so
+    // that a problem coming or going moves nothing.
+    QSizePolicy policy = problem->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    problem->setSizePolicy(policy);
+    problem->setFixedHeight(problem->fontMetrics().height());
     QPalette palette = problem->palette();
     palette.setColor(QPalette::WindowText, mixed(palette.color(QPalette::WindowText), kAlarm, 0.8));
     problem->setPalette(palette);
     problems_[at(input)] = problem;
-    connect(box, &QLineEdit::textChanged, this, [this] { recompute(); });
+    connect(box, &QLineEdit::textChanged, this, [this, input] {
+        // A text set by a unit switch keeps its note; a person's edit
+        // ends it.
+        if (!converting_) {
+            edited_[at(input)] = true;
+            notes_[at(input)].clear();
+            // What another box was typed as may now convert otherwise.
+            typed_.fill({});
+        }
+        recompute();
+    });
+    // Typing into a box that takes the focus replaces its text, whichever
+    // way the focus came.
+    box->installEventFilter(this);
     return box;
 }
 
-void FinderWindow::addInputRow(QGridLayout& grid, int row, QLabel* caption, Input input) {
+bool FinderWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* box = qobject_cast<QLineEdit*>(watched); box && !box->isReadOnly()) {
+            // A click places the cursor after the focus came: select after it.
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+                QTimer::singleShot(0, box, &QLineEdit::selectAll);
+            else
+                box->selectAll();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FinderWindow::addInputRow(QGridLayout& grid, int row, QLabel* caption, Input input, int column) {
     caption->setBuddy(inputs_[at(input)]);
-    grid.addWidget(caption, row, 0);
-    grid.addWidget(inputs_[at(input)], row, 1);
-    grid.addWidget(problems_[at(input)], row + 1, 0, 1, 2);
+    grid.addWidget(caption, row, column);
+    grid.addWidget(inputs_[at(input)], row, column + 1);
+    grid.addWidget(problems_[at(input)], row + 1, column, 1, 2);
 }
 
 QWidget* FinderWindow::makeMainsGroup() {
@@ -112,8 +199,9 @@ QWidget* FinderWindow::makeMainsGroup() {
     const FinderInputs defaults;
     makeInput(Input::kVoltage, "voltage", qText(defaults.voltage));
     makeInput(Input::kFrequency, "frequency", qText(defaults.frequency));
+    // Side by side: the left column fits a low screen.
     addInputRow(*grid, 0, new QLabel(QStringLiteral("Напряжение сети, В")), Input::kVoltage);
-    addInputRow(*grid, 2, new QLabel(QStringLiteral("Частота сети, Гц")), Input::kFrequency);
+    addInputRow(*grid, 0, new QLabel(QStringLiteral("Частота сети, Гц")), Input::kFrequency, 2);
     inputs_[at(Input::kVoltage)]->setAccessibleName(QStringLiteral("Напряжение сети, В"));
     inputs_[at(Input::kFrequency)]->setAccessibleName(QStringLiteral("Частота сети, Гц"));
     return group;
@@ -139,6 +227,8 @@ QBoxLayout* FinderWindow::groupOptions(QGroupBox& group, std::initializer_list<Q
     connect(buttons, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool checked) {
         if (!checked) return;
         showModeCaptions();
+        convertLoadBox();
+        convertWantedBox();
         recompute();
     });
     return line;
@@ -153,6 +243,8 @@ QWidget* FinderWindow::makeLoadGroup() {
     grid->addLayout(groupOptions(*group, {loadPower_, loadCurrent_, loadResistance_}, new QHBoxLayout), 0, 0, 1, 2);
     makeInput(Input::kLoad, "load", {});
     loadCaption_ = new QLabel;
+    reserveWidth(*loadCaption_, {QStringLiteral("Нагрузка, Вт"), QStringLiteral("Нагрузка, А"),
+                                 QStringLiteral("Нагрузка, Ом")});
     addInputRow(*grid, 1, loadCaption_, Input::kLoad);
     return group;
 }
@@ -165,25 +257,30 @@ QWidget* FinderWindow::makeWantedGroup() {
     grid->addLayout(groupOptions(*group, {wantedPower_, wantedShare_}, new QVBoxLayout), 0, 0, 1, 2);
     makeInput(Input::kWanted, "wanted", {});
     wantedCaption_ = new QLabel;
+    reserveWidth(*wantedCaption_, {QStringLiteral("Желаемая доля полной мощности, %"),
+                                   QStringLiteral("Желаемая мощность после регулировки, Вт")});
     addInputRow(*grid, 1, wantedCaption_, Input::kWanted);
     return group;
 }
 
-QWidget* FinderWindow::makeResultsGroup() {
-    auto* group = new QGroupBox(QStringLiteral("Результат"));
+QWidget* FinderWindow::makeResultsGroup(const QString& title, std::span<const ResultRow> rows, int pairs) {
+    auto* group = new QGroupBox(title);
     auto* grid = new QGridLayout(group);
-    int line = 0;
-    for (const ResultRow& row : resultRows()) {
+    int place = 0;
+    for (const ResultRow& row : rows) {
         auto* caption = new QLabel(qText(row.caption));
         auto* box = new QLineEdit;
         box->setObjectName(qText(row.name));
         box->setReadOnly(true);
+        // Read and selected with the mouse, read by a screen reader, but
+        // passed over by Tab, which walks the inputs.
+        box->setFocusPolicy(Qt::ClickFocus);
         box->setAccessibleName(QString::fromStdString(resultName(row)));
         caption->setBuddy(box);
-        grid->addWidget(caption, line, 0);
-        grid->addWidget(box, line, 1);
+        grid->addWidget(caption, place / pairs, 2 * (place % pairs));
+        grid->addWidget(box, place / pairs, 2 * (place % pairs) + 1);
         results_.push_back({&row, caption, box});
-        ++line;
+        ++place;
     }
     return group;
 }
@@ -206,7 +303,8 @@ QWidget* FinderWindow::makeTableGroup() {
     // Rows as high as a line of text, so that a table of 11 fits.
     table_->verticalHeader()->setMinimumSectionSize(fontMetrics().height() + 4);
     table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The columns as wide as they need, and wider alike as the table grows.
+    new StretchedColumns(*table_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setTabKeyNavigation(false);  // Tab leaves the table for the buttons
     layout->addWidget(table_, 1);
@@ -243,7 +341,6 @@ void FinderWindow::setTabOrder() {
         inputs_[at(Input::kVoltage)], inputs_[at(Input::kFrequency)], loadPower_, loadCurrent_,
         loadResistance_, inputs_[at(Input::kLoad)], wantedPower_, wantedShare_, inputs_[at(Input::kWanted)],
     };
-    for (const ResultLine& line : results_) order.push_back(line.box);
     order.insert(order.end(), {inputs_[at(Input::kStep)], table_, copy_, saveCsv_, saveHeader_});
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -278,23 +375,64 @@ void FinderWindow::showModeCaptions() {
 void FinderWindow::recompute() {
     finding_ = findCutoff(inputs());
     showProblems();
-    for (const ResultLine& line : results_) {
-        // Without a load only what the cut-off alone decides has a meaning.
-        const bool shown = !line.row->needs_load || finding_.load_typed;
-        line.caption->setVisible(shown);
-        line.box->setVisible(shown);
-        line.box->setText(QString::fromStdString(resultText(*line.row, finding_)));
-    }
+    bool problemsShown = false;
+    for (const ReasonLabel* problem : problems_) problemsShown = problemsShown || !problem->reason().isEmpty();
+    for (const ResultLine& line : results_)
+        line.box->setText(QString::fromStdString(resultText(*line.row, finding_, problemsShown)));
     for (FindingPicture* picture : pictures_) picture->showFinding(finding_);
+    updateTable();
+}
+
+void FinderWindow::updateTable() {
     model_->setSettings(finding_.table);
-    for (QPushButton* b : {copy_, saveCsv_, saveHeader_}) b->setEnabled(finding_.table.has_value());
+    model_->markNearest(finding_.row ? std::optional<double>(finding_.row->share_percent) : std::nullopt);
+    const bool has = finding_.table.has_value();
+    for (QPushButton* b : {copy_, saveCsv_, saveHeader_}) b->setEnabled(has);
+    for (QAction* a : tableActions_) a->setEnabled(has);
+}
+
+QString FinderWindow::warningFor(Input input) const {
+    for (const table::Note& note : finding_.notes) {
+        const bool here = (note.setting == table::Setting::kVoltage && input == Input::kVoltage) ||
+                          (note.setting == table::Setting::kFrequency && input == Input::kFrequency) ||
+                          (note.setting == table::Setting::kLoad && input == Input::kLoad);
+        if (here && note.kind == table::NoteKind::kWarning) return QString::fromStdString(note.message);
+    }
+    return {};
+}
+
+void FinderWindow::showAsWarning(QLabel& label, bool warning) {
+    // The calculator's warnings: dark text on yellow. A problem keeps the
+    // label's red text on the window's own colour.
+    label.setAutoFillBackground(warning);
+    QPalette palette = label.palette();
+    if (warning) {
+        palette.setColor(QPalette::Window, kWarningYellow);
+        palette.setColor(QPalette::WindowText, Qt::black);
+    } else {
+        const QColor text = QApplication::palette(&label).color(QPalette::WindowText);
+        palette.setColor(QPalette::WindowText, mixed(text, kAlarm, 0.8));
+    }
+    label.setPalette(palette);
+}
+
+bool FinderWindow::problemShown(Input input) const {
+    if (!blank(inputs_[at(input)]->text())) return true;
+    // A missing load matters once a wanted value has been typed, a missing
+    // value once its box has been edited.
+    return input == Input::kLoad ? edited_[at(Input::kWanted)] : edited_[at(input)];
 }
 
 void FinderWindow::showProblems() {
     for (std::size_t i = 0; i < kInputCount; ++i) {
-        const QString problem = QString::fromStdString(finding_.problems[i]);
+        const Input input = static_cast<Input>(i);
+        const QString problem = QString::fromStdString(
+            !notes_[i].empty() ? notes_[i] : problemShown(input) ? finding_.problems[i] : std::string());
         ReasonLabel* label = problems_[i];
-        label->setReason(problem);
+        // Where the box is right, a warning of the checks takes its line.
+        const QString warning = problem.isEmpty() ? warningFor(input) : QString();
+        label->setReason(problem.isEmpty() ? warning : problem);
+        showAsWarning(*label, !warning.isEmpty());
         QLineEdit* box = inputs_[i];
         // A tint of the style's own base colour, light or dark alike.
         QPalette palette = QApplication::palette(box);
@@ -318,7 +456,8 @@ QString FinderWindow::tableText(table::Format format) const {
 }
 
 void FinderWindow::copyTable() {
-    const std::size_t rows = finding_.table ? finding_.table->steps.size() : 0;
+    if (!finding_.table) return;
+    const std::size_t rows = finding_.table->steps.size();
     if (rows > kMaxClipboardRows) {
         showMessage(this, QMessageBox::Information, QStringLiteral("Таблица не скопирована"),
                     QStringLiteral("Таблица из %1 строк слишком велика для буфера обмена: "
@@ -326,7 +465,52 @@ void FinderWindow::copyTable() {
                                      .arg(rows));
         return;
     }
-    QGuiApplication::clipboard()->setText(tableText(table::Format::kText));
+    QGuiApplication::clipboard()->setText(tabSeparated(*model_));
+    status_->showMessage(QStringLiteral("Скопировано строк таблицы: %1").arg(rows));
+}
+
+void FinderWindow::setConverted(Input input, int from, int to, Conversion conversion) {
+    Typed& typed = typed_[at(input)];
+    if (typed.kind < 0) typed = {from, inputs_[at(input)]->text().toStdString()};
+    if (typed.kind == to) {
+        // Back where it was typed: the text as typed, not its round trip.
+        conversion = {typed.text, {}};
+        typed = {};
+    } else if (!conversion.problem.empty()) {
+        typed = {};
+    }
+    notes_[at(input)] = conversion.problem;
+    converting_ = true;
+    inputs_[at(input)]->setText(QString::fromStdString(conversion.text));
+    converting_ = false;
+}
+
+void FinderWindow::convertLoadBox() {
+    FinderInputs now = inputs();
+    if (now.load_kind == loadKind_) return;
+    const cutoff::LoadKind to = now.load_kind;
+    now.load_kind = loadKind_;
+    loadKind_ = to;
+    setConverted(Input::kLoad, int(now.load_kind), int(to), convertLoad(now, to));
+}
+
+void FinderWindow::convertWantedBox() {
+    FinderInputs now = inputs();
+    if (now.wanted_kind == wantedKind_) return;
+    const table::StepsKind to = now.wanted_kind;
+    now.wanted_kind = wantedKind_;
+    wantedKind_ = to;
+    setConverted(Input::kWanted, int(now.wanted_kind), int(to), convertWanted(now, to));
+}
+
+void FinderWindow::pickWanted(const QString& value, bool watts) {
+    QRadioButton* kind = watts ? wantedPower_ : wantedShare_;
+    // The kind first, with nothing to carry over, then the value.
+    converting_ = true;
+    inputs_[at(Input::kWanted)]->clear();
+    converting_ = false;
+    kind->setChecked(true);
+    inputs_[at(Input::kWanted)]->setText(value);
 }
 
 void FinderWindow::chooseFileAndSave(table::Format format) {

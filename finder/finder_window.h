@@ -5,22 +5,29 @@
 // period and of the harmonic currents against Class A, and a table of
 // steps that can be copied and saved. Every edit reads all boxes again into
 // one Finding (finding.h), and every result, picture and the table are
-// drawn from it.
+// drawn from it. A menu bar (finder_menu.cpp) and a status bar frame it;
+// nothing in it moves while a person types.
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "finding.h"
 #include "settings.h"
+#include "unit_conversion.h"
 
+class QAction;
 class QGridLayout;
 class QGroupBox;
+class QMenuBar;
+class QStatusBar;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -52,14 +59,27 @@ public:
     const Finding& finding() const { return finding_; }
 
     // The table of steps in a format of tarvel-table, written by its
-    // writer; empty while the table has no settings. The text format is
-    // what the clipboard gets.
+    // writer; empty while the table has no settings. (The clipboard gets
+    // the cells as the view shows them, tab-separated: table_copy.h.)
     QString tableText(table::Format format) const;
+
     // Writes the table in the format (CSV or C header) to the path,
     // atomically, with its progress and a cancel once it takes a moment:
     // a failed or cancelled save leaves whatever file was there as it was,
     // and a failed one says so in a message box. True when saved.
     bool saveTable(const QString& path, table::Format format);
+
+    // The size the window opens at where the screen has room for it.
+    static constexpr QSize kOpeningSize{1280, 740};
+
+    // Where the user's guide installed with the package is; and the guide
+    // opened in the desktop's viewer, or a message saying where it is
+    // missing.
+    static QString guidePath();
+    void showGuide();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The table's settings in the format; only while the table has them.
@@ -73,20 +93,45 @@ private:
     QWidget* makeMainsGroup();
     QWidget* makeLoadGroup();
     QWidget* makeWantedGroup();
-    QWidget* makeResultsGroup();
+    // A group of result rows, in the given number of caption-and-box pairs
+    // a line.
+    QWidget* makeResultsGroup(const QString& title, std::span<const ResultRow> rows, int pairs);
     QWidget* makeTableGroup();
     QLineEdit* makeInput(Input input, const char* name, const QString& text);
     static QRadioButton* makeOption(const char* name, const QString& caption);
     QBoxLayout* groupOptions(QGroupBox& group, std::initializer_list<QRadioButton*> options, QBoxLayout* line);
-    // Adds the box's caption, the box and under it its explanation to a grid.
-    void addInputRow(QGridLayout& grid, int row, QLabel* caption, Input input);
+    // Adds the box's caption, the box and under it its explanation to a
+    // grid, from the column given.
+    void addInputRow(QGridLayout& grid, int row, QLabel* caption, Input input, int column = 0);
     void addPicture(FindingPicture* picture, const QString& title, QBoxLayout& row, int stretch = 1);
     void setTabOrder();
+    // The menu bar and its actions (finder_menu.cpp).
+    QMenuBar* makeMenuBar();
+    void showAbout();
+    // Opens within the screen's available area (window_placement.h).
+    void placeOnScreen();
+    // Switching a unit carries the box's value over (unit_conversion.h).
+    void convertLoadBox();
+    void convertWantedBox();
+    // Sets a converted text; the text typed in the unit it came from is
+    // given back unchanged when the unit is switched back before an edit.
+    void setConverted(Input input, int from, int to, Conversion conversion);
+    // A click on the curve: the wanted value set to the point's.
+    void pickWanted(const QString& value, bool watts);
+    // Whether a box's problem is shown: not for a blank box until it has
+    // been edited (the load's until a wanted value has), so the window
+    // starts quiet.
+    bool problemShown(Input input) const;
+    // The warning of the checks for a box (a voltage of 400 V or more), or
+    // none; and a reason's line shown as a warning or as a problem.
+    QString warningFor(Input input) const;
+    static void showAsWarning(QLabel& label, bool warning);
 
     void recompute();
     void showProblems();
     void showModeCaptions();
     void copyTable();
+    void updateTable();
     void chooseFileAndSave(table::Format format);
     void tellSaveFailed(const QString& path, const QString& reason);
 
@@ -99,6 +144,21 @@ private:
     QRadioButton* wantedShare_ = nullptr;
     QLabel* loadCaption_ = nullptr;
     QLabel* wantedCaption_ = nullptr;
+    QStatusBar* status_ = nullptr;
+    QAction* copyAction_ = nullptr;
+    std::vector<QAction*> tableActions_;  // those that need a table
+    // Which boxes have been edited since the window opened; and a note on
+    // a box emptied by a unit switch, shown until the box is edited.
+    std::array<bool, kInputCount> edited_{};
+    std::array<std::string, kInputCount> notes_{};
+    cutoff::LoadKind loadKind_ = cutoff::LoadKind::kPower;
+    table::StepsKind wantedKind_ = table::StepsKind::kWatts;
+    bool converting_ = false;
+    struct Typed {
+        int kind = -1;  // the unit (a LoadKind or StepsKind) it was typed in; -1 for none
+        std::string text;
+    };
+    std::array<Typed, kInputCount> typed_{};
     std::vector<ResultLine> results_;
     std::vector<FindingPicture*> pictures_;
     StepTableModel* model_ = nullptr;

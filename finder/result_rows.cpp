@@ -38,14 +38,23 @@ constexpr std::array<ResultRow, 11> kRows{{
 
 std::span<const ResultRow> resultRows() { return kRows; }
 
+// What the mains sees starts with the apparent power.
+constexpr std::size_t kCutoffRows = 7;
+static_assert(kRows[kCutoffRows].column == Column::kApparentPower);
+
+std::span<const ResultRow> cutoffResultRows() { return std::span(kRows).first(kCutoffRows); }
+std::span<const ResultRow> mainsResultRows() { return std::span(kRows).subspan(kCutoffRows); }
+
 std::string resultName(const ResultRow& row) {
     std::string name(row.caption);
     std::replace(name.begin(), name.end(), '\n', ' ');
     return name;
 }
 
-std::string resultText(const ResultRow& row, const Finding& finding) {
-    if (!finding.row || (row.needs_load && !finding.hasLoad())) return std::string(NoValueText);
+std::string resultText(const ResultRow& row, const Finding& finding, bool problems_shown) {
+    if (row.needs_load && !finding.load_typed) return std::string(kNotApplicable);
+    if (!finding.row || (row.needs_load && !finding.hasLoad()))
+        return std::string(problems_shown ? NoValueText : kNotApplicable);
     const double value =
         row.value ? row.value(finding) : table::ValueOf(*finding.row, finding.spectrum->grid, row.column);
     return table::ForReading(row.column, value);

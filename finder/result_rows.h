@@ -28,12 +28,21 @@ struct ResultRow {
 };
 
 std::span<const ResultRow> resultRows();
+// The same in two parts: the cut-off with the load's values after
+// regulation, and what the mains sees (from the apparent power on).
+std::span<const ResultRow> cutoffResultRows();
+std::span<const ResultRow> mainsResultRows();
 
 // The row's name for assistive technology: its caption in one line.
 std::string resultName(const ResultRow& row);
 
-// The text shown for the row: its value rounded for reading, or
-// NoValueText where the finding has none.
-std::string resultText(const ResultRow& row, const Finding& finding);
+// What a result shows where it does not apply: a value that needs a load
+// without one, and any value before the boxes it needs are filled in.
+inline constexpr std::string_view kNotApplicable = "—";
+
+// The text shown for the row: its value rounded for reading; where the
+// finding has none, NoValueText while a box shows a problem
+// (problems_shown), kNotApplicable otherwise.
+std::string resultText(const ResultRow& row, const Finding& finding, bool problems_shown);
 
 }  // namespace tarvel::finder

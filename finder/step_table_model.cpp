@@ -1,20 +1,77 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "step_table_model.h"
 
+#include <QFont>
+
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 
 #include "columns.h"
+#include "number_reading.h"
+#include "number_text.h"
 #include "qt_text.h"
 #include "rows.h"
 
 namespace tarvel::finder {
+namespace {
 
-void StepTableModel::setSettings(const std::optional<table::Settings>& settings) {
+// What the rows show: the mains, the load and the steps.
+bool sameRows(const std::optional<table::Settings>& a, const std::optional<table::Settings>& b) {
+    if (!a || !b) return !a && !b;
+    return a->mains.voltage_v == b->mains.voltage_v && a->mains.frequency_hz == b->mains.frequency_hz &&
+           a->load.kind == b->load.kind && a->load.value == b->load.value && a->steps_kind == b->steps_kind &&
+           a->steps.Text() == b->steps.Text();
+}
+
+// The most decimals among the numbers of the steps' text (0:100:0.0001
+// has 4), two at least: each row's share is written exactly.
+int decimalsOfSteps(const table::StepList& steps) {
+    int most = 2;
+    int decimals = -1;  // counting since a dot, -1 outside a number's decimals
+    for (const char c : steps.Text()) {
+        if (c == '.') decimals = 0;
+        else if (decimals >= 0 && table::IsDigit(c)) most = std::max(most, ++decimals);
+        else decimals = -1;
+    }
+    return most;
+}
+
+}  // namespace
+
+bool StepTableModel::setSettings(const std::optional<table::Settings>& settings) {
+    if (sameRows(settings_, settings)) return false;
     beginResetModel();
     settings_ = settings;
     cachedIndex_ = -1;
+    marked_ = -1;
+    shareDecimals_ = settings ? decimalsOfSteps(settings->steps) : 2;
     endResetModel();
+    return true;
+}
+
+void StepTableModel::markNearest(std::optional<double> share) {
+    int nearest = -1;
+    if (share && settings_ && settings_->steps.size() > 0) {
+        const table::StepList& steps = settings_->steps;
+        // The shares rise from 0 to 100: the nearest is beside the first
+        // that is not below the share.
+        std::size_t low = 0;
+        std::size_t high = steps.size();
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (steps[middle] < *share) low = middle + 1;
+            else high = middle;
+        }
+        if (low == steps.size() || (low > 0 && *share - steps[low - 1] <= steps[low] - *share)) --low;
+        nearest = static_cast<int>(low);
+    }
+    if (nearest == marked_) return;
+    const int last = columnCount() - 1;
+    std::swap(marked_, nearest);
+    for (const int row : {nearest, marked_})
+        if (row >= 0) emit dataChanged(index(row, 0), index(row, last), {Qt::FontRole, Qt::AccessibleDescriptionRole});
 }
 
 int StepTableModel::rowCount(const QModelIndex& parent) const {
@@ -43,9 +100,30 @@ QVariant StepTableModel::data(const QModelIndex& index, int role) const {
     if (!settings_ || !index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    if (index.row() == marked_) {
+        if (role == Qt::FontRole) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        if (role == Qt::AccessibleDescriptionRole) return QStringLiteral("ближе всех к найденной отсечке");
+    }
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
-    const table::Column column = table::Columns(cutoff::HasLoad(settings_->load))[std::size_t(index.column())];
-    return qText(table::ForReading(column, table::ValueOf(rowAt(index.row()), column)));
+    return cellText(index.row(), index.column());
+}
+
+QString StepTableModel::cellText(int row, int column) const {
+    const table::Column c = table::Columns(cutoff::HasLoad(settings_->load))[std::size_t(column)];
+    const double value = table::ValueOf(rowAt(row), c);
+    if (c == table::Column::kShare && std::isfinite(value) && shareDecimals_ > table::Info(c).decimals) {
+        // Written plainly, without an exponent even for 0.00001, and
+        // without trailing zeros, as the other numbers are.
+        QString text = QString::number(RoundToDigits(value, shareDecimals_), 'f', shareDecimals_);
+        while (text.endsWith(u'0')) text.chop(1);
+        if (text.endsWith(u'.')) text.chop(1);
+        return text;
+    }
+    return qText(table::ForReading(c, value));
 }
 
 QVariant StepTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -1,22 +1,24 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Documents installed compressed, as Debian keeps them: manual pages and the
-# Debian changelog. They are compressed with `gzip -9n`: at the highest
+# Debian changelog (the pages compressed as they are installed, with the
+# licence's path under the install's prefix). They are compressed with `gzip -9n`: at the highest
 # level, and without the file's name and time stamp, so that two builds of
 # the same sources make the same bytes.
 #
 #   include(${PROJECT_SOURCE_DIR}/packaging/compressed_docs.cmake)
 #   tarvel_install_man_page(SOURCE ${PROJECT_SOURCE_DIR}/docs/man/tarvel.1 SECTION 1)
 #   tarvel_install_man_page(SOURCE ${PROJECT_SOURCE_DIR}/docs/man/ru/tarvel.1 SECTION 1 LANG ru)
-#   tarvel_install_compressed(SOURCE changelog.Debian DESTINATION share/doc/tarvel)
+#   tarvel_install_compressed(SOURCE changelog.Debian DESTINATION share/doc/tarvel [COMPONENT NAME])
 include_guard(GLOBAL)
 include(GNUInstallDirs)
 find_program(TARVEL_GZIP gzip REQUIRED)
 
-# tarvel_install_compressed(SOURCE FILE DESTINATION DIR)
+# tarvel_install_compressed(SOURCE FILE DESTINATION DIR [COMPONENT NAME])
 # The build compresses FILE (relative to the calling CMakeLists' folder) and
-# the install puts it into DIR as FILE's name with .gz appended.
+# the install puts it into DIR as FILE's name with .gz appended, in the
+# install component given (by default CMake's, Unspecified).
 function(tarvel_install_compressed)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "SOURCE;DESTINATION" "")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "SOURCE;DESTINATION;COMPONENT" "")
   if(NOT arg_SOURCE OR NOT arg_DESTINATION OR arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "tarvel_install_compressed(SOURCE FILE DESTINATION DIR)")
   endif()
@@ -33,7 +35,10 @@ function(tarvel_install_compressed)
     COMMENT "Compressing ${name} for ${arg_DESTINATION}"
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS ${plain}.gz)
-  install(FILES ${plain}.gz DESTINATION ${arg_DESTINATION})
+  if(NOT arg_COMPONENT)
+    set(arg_COMPONENT Unspecified)
+  endif()
+  install(FILES ${plain}.gz DESTINATION ${arg_DESTINATION} COMPONENT ${arg_COMPONENT})
 endfunction()
 
 # tarvel_install_man_page(SOURCE FILE SECTION N [LANG LL])
@@ -52,5 +57,21 @@ function(tarvel_install_man_page)
   if(arg_LANG)
     string(APPEND dir /${arg_LANG})
   endif()
-  tarvel_install_compressed(SOURCE ${arg_SOURCE} DESTINATION ${dir}/man${arg_SECTION})
+  cmake_path(ABSOLUTE_PATH arg_SOURCE BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+  cmake_path(GET arg_SOURCE FILENAME name)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${arg_SOURCE})
+  # The pages name the licence's file as the package installs it, under
+  # /usr; an install elsewhere (scripts/install to /usr/local or ~/.local)
+  # gets the path under its own prefix. So the page is written and
+  # compressed when it is installed, where the prefix is known.
+  set(to "${dir}/man${arg_SECTION}/${name}")
+  install(CODE "
+    set(page \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${to}\")
+    message(STATUS \"Installing: \${page}.gz\")
+    file(READ [[${arg_SOURCE}]] text)
+    string(REPLACE [[/usr/share/doc/tarvel/]] \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DOCDIR}/\" text \"\${text}\")
+    file(WRITE \"\${page}\" \"\${text}\")
+    execute_process(COMMAND [[${TARVEL_GZIP}]] -9nf \"\${page}\" COMMAND_ERROR_IS_FATAL ANY)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${page}.gz\")
+  ")
 endfunction()

@@ -9,12 +9,14 @@ TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # the manual pages and changelog for installing; the table program reads
 # its command line with CLI11 and writes JSON with nlohmann-json, both
 # header-only; gettext's tools collect and compile the translations (the
-# library itself is glibc's), Qt's own Russian comes with
-# qt6-translations-l10n.
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config gzip gettext qt6-base-dev qt6-translations-l10n fonts-liberation
+# library itself is glibc's).
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config gzip gettext qt6-base-dev fonts-liberation
   nlohmann-json3-dev libcli11-dev)
 # Further packages for the tests and benchmarks (locales: the tests make
-# the Russian locale of their own with its localedef); the package test also
+# the Russian locale of their own with its localedef; Qt's own Russian
+# texts, qt6-translations-l10n, which the finder loads and its package
+# only recommends, for the tests and the start-up benchmark's figures as a
+# user with them sees them); the package test also
 # makes the Debian package (dpkg-dev, and file for its library
 # dependencies), validates its desktop entry and metainfo, renders its
 # manual pages (man-db, groff-base), runs lintian on it, and looks at its
@@ -24,7 +26,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config gzip gettext qt6-base-dev qt6-t
 # desktop with Qt's GTK theme plugin at hand (qt6-gtk-platformtheme), the
 # Wayland test as a native client of a headless Weston (weston,
 # qt6-wayland).
-TEST_PACKAGES=(googletest locales libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb xauth
+TEST_PACKAGES=(googletest locales qt6-translations-l10n libgtest-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb xauth
   dpkg-dev file desktop-file-utils appstream man-db groff-base lintian x11-utils libxcb-damage0-dev
   qt6-gtk-platformtheme weston qt6-wayland)
 # Further packages for scripts/package: CPack's Debian package needs

@@ -230,7 +230,13 @@ void JudgeFormat(Judging& j) {
 
 // The findings that refuse nothing go here, setting by setting, once the
 // settings they are about are right.
-void AddNotes(Judging&) {}
+void AddNotes(Judging& j) {
+    // A mains voltage no mains has, such as a doubled keystroke (220230):
+    // the calculator's own warning, at its own threshold; still computed,
+    // since a script may want it.
+    if (j.voltage_ok && j.s.mains.voltage_v >= kWarnedVoltage)
+        j.checked.notes.push_back({Setting::kVoltage, NoteKind::kWarning, "превышено допустимое напряжение"});
+}
 
 }  // namespace
 

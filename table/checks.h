@@ -42,6 +42,9 @@ inline constexpr double kSmallestCutoff = 1e-9;
 // calculator's formulas, with the residue of their pi, cannot give a
 // cut-off whose share is the wanted one to 1e-9 of it.
 inline constexpr double kSmallestShare = 1e-5;
+// From this mains voltage on (V) the settings are computed with a warning,
+// as the calculator warns.
+inline constexpr double kWarnedVoltage = 400;
 // How close the share (or power) at an inverse row's cut-off must come to
 // the one wanted, relative to it.
 inline constexpr double kInverseTolerance = 1e-9;

@@ -49,6 +49,7 @@ void WriteSpectrumText(const Settings& settings, const SpectrumOfRow& s, std::os
         layout.Add(Info(c).heading, ForReading(c, widest), Info(c).decimals);
     }
     if (with_load) layout.Add(kWithinLimitHeading, WithinText(false), 0);
+    layout.FitWithin(kTextTableWidth);
 
     std::string text = Head(settings, s) + '\n' + layout.HeadingLine();
     char line[5 * (2 * TextColumns::kMaxPad + 2 + kMaxNumberText) + 1];
@@ -61,7 +62,8 @@ void WriteSpectrumText(const Settings& settings, const SpectrumOfRow& s, std::os
         if (with_load) p = layout.Cell(p, columns.size(), WithinText(h.within_limit));
         text.append(line, TextColumns::EndLine(line, p) - line);
     }
-    text += '\n' + ClassAVerdictText(settings.mains, settings.load, s.spectrum) + '\n';
+    // A list of every order is longer than a table's line.
+    text += '\n' + WrappedText(ClassAVerdictText(settings.mains, settings.load, s.spectrum), kTextTableWidth) + '\n';
     text += kClassANote;
     text += '\n';
     out << text;

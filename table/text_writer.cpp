@@ -41,6 +41,7 @@ public:
     TextWriter(const Settings& settings, std::ostream& out)
         : settings_(settings), out_(out), columns_(Columns(cutoff::HasLoad(settings.load), settings.grid)) {
         for (Column c : columns_) layout_.Add(Info(c).heading, ForReading(c, Largest(settings, c)), Info(c).decimals);
+        layout_.FitWithin(kTextTableWidth);
     }
 
     void Begin() override { out_ << layout_.HeadingLine(); }

@@ -4,13 +4,15 @@
 # virtual X server, on a plain desktop and on GNOME, must report every
 # figure of the bare window and of the program, and the program's ratios.
 #
-#   startup_bench_test.sh MEASURE BUILD_DIR PROGRAM TITLE
+#   startup_bench_test.sh MEASURE BUILD_DIR PROGRAM TITLE [BARE]
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
 measure=$1 build=$2 program=$3 title=$4
+bare=()
+[ $# -gt 4 ] && bare=(-w "$5")
 table=$(timeout 120 xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24 -dpi 96' \
-  "$measure" -n 1 -b "$build" "$program" "$title" "" "XDG_CURRENT_DESKTOP=GNOME")
+  "$measure" -n 1 -b "$build" "${bare[@]}" "$program" "$title" "" "XDG_CURRENT_DESKTOP=GNOME")
 echo "$table"
 
 source "$(dirname "${BASH_SOURCE[0]}")/../checks.sh"

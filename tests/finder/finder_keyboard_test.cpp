@@ -47,14 +47,10 @@ private slots:
         const QStringList inputs = {"voltage", "frequency"};
         const QStringList rest = {"step", "table", "copy", "saveCsv", "saveHeader", "voltage"};
         QTest::newRow("with a load") << "loadPower" << "1000"
-                                     << inputs + QStringList{"loadPower", "load", "wantedPower", "wanted", "angle",
-                                                             "time", "share", "power", "voltageAfter", "currentAfter",
-                                                             "fullPower", "apparentPower", "powerFactor", "thd",
-                                                             "classAMax"} + rest;
+                                     << inputs + QStringList{"loadPower", "load", "wantedPower", "wanted"} + rest;
         QTest::newRow("current chosen, no load: only the cut-off's results")
             << "loadCurrent" << ""
-            << inputs + QStringList{"loadCurrent", "load", "wantedPower", "wanted", "angle", "time", "share",
-                                    "powerFactor", "thd", "classAMax"} + rest;
+            << inputs + QStringList{"loadCurrent", "load", "wantedPower", "wanted"} + rest;
     }
     void tabVisitsEverythingInOrder() {
         QFETCH(QString, loadButton);

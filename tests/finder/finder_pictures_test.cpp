@@ -62,13 +62,17 @@ QMap<int, Order> SpectrumOf(const QStringList& arguments, QString* error) {
     return orders;
 }
 
-// tarvel-table's verdict: the text spectrum's line before the note.
+// tarvel-table's verdict: the text spectrum's lines between the table's
+// blank line and the note, joined (they are wrapped as the note is).
 QString VerdictOf(const QStringList& arguments, QString* error) {
-    const QStringList lines = QString::fromUtf8(RunTable(arguments + QStringList{"--harmonics"}, error))
-                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(RunTable(arguments + QStringList{"--harmonics"}, error)).split(QLatin1Char('\n'));
     const QString note = QString::fromUtf8(table::kClassANote.data(), qsizetype(table::kClassANote.size()));
     const qsizetype at = lines.indexOf(note.section(QLatin1Char('\n'), 0, 0));
-    return at > 0 ? lines[at - 1] : QString();
+    if (at <= 0) return {};
+    qsizetype from = at;
+    while (from > 0 && !lines[from - 1].isEmpty()) --from;
+    return lines.mid(from, at - from).join(QLatin1Char(' '));
 }
 
 }  // namespace

@@ -23,13 +23,13 @@ using namespace tarvel::testing;
 
 namespace {
 
-// The text table's columns by heading: its line of headings split where
-// two blanks or more part them, beside the values of its one row.
+// The text table's columns by heading (in one line or more), beside the
+// values of its one row.
 QMap<QString, QString> TextRow(const QByteArray& text) {
     const QStringList lines = TextTableLines(text);
     QMap<QString, QString> row;
-    if (lines.size() != 2) return row;
-    const QStringList headings = lines[0].trimmed().split(QRegularExpression(QStringLiteral(" {2,}")));
+    if (lines.size() < 2) return row;
+    const QStringList headings = TextTableHeadings(lines, lines.size() - 1);
     const QStringList values = TextRowValues(text);
     for (qsizetype i = 0; i < headings.size() && i < values.size(); ++i) row[headings[i]] = values[i];
     return row;
@@ -121,14 +121,16 @@ private slots:
         for (auto it = headingOf.begin(); it != headingOf.end(); ++it) {
             QLineEdit* box = Box(*window_, it.key());
             QVERIFY2(box, qPrintable(it.key()));
-            QCOMPARE(box->isVisible(), withLoad || !kNeedLoad.contains(it.key()));
-            if (box->isVisible()) QCOMPARE(box->text(), row.value(it.value()));
+            // Every result keeps its row; what needs a load is a dash without.
+            QVERIFY2(box->isVisible(), qPrintable(it.key()));
+            QCOMPARE(box->text(), withLoad || !kNeedLoad.contains(it.key()) ? row.value(it.value()) : "—");
             // Undefined is a dash, never inf or nan.
             QVERIFY2(!box->text().contains("inf") && !box->text().contains("nan"), qPrintable(it.key()));
         }
         // P0: tarvel-table's power at a share of 100 %, no cut-off at all.
         QLineEdit* full = Box(*window_, "fullPower");
-        QCOMPARE(full->isVisible(), withLoad);
+        QVERIFY(full->isVisible());
+        if (!withLoad) QCOMPARE(full->text(), "—");
         if (withLoad) {
             const QByteArray whole = RunTable(mainsAndLoad + QStringList{"--share", "100"}, &error);
             QVERIFY2(!whole.isNull(), qPrintable(error));
@@ -136,7 +138,7 @@ private slots:
         }
         for (const QString& name : kInputs) {
             auto* problem = window_->findChild<finder::ReasonLabel*>(name + "Problem");
-            QVERIFY2(problem && problem->isHidden(), qPrintable(name));
+            QVERIFY2(problem && problem->isHidden() && problem->reason().isEmpty(), qPrintable(name));
         }
     }
 
@@ -165,8 +167,7 @@ private slots:
         QFETCH(QString, thd);
         QFETCH(QString, classAMax);
         TypeCase(*window_, "230", "50", loadKind, "1000", "share", share);
-        QCOMPARE(Box(*window_, "apparentPower")->isVisible(), !apparentPower.isEmpty());
-        if (!apparentPower.isEmpty()) QCOMPARE(Box(*window_, "apparentPower")->text(), apparentPower);
+        QCOMPARE(Box(*window_, "apparentPower")->text(), apparentPower.isEmpty() ? "—" : apparentPower);
         QCOMPARE(Box(*window_, "powerFactor")->text(), powerFactor);
         QCOMPARE(Box(*window_, "thd")->text(), thd);
         QCOMPARE(Box(*window_, "classAMax")->text(), classAMax);
@@ -266,15 +267,18 @@ private slots:
             QCOMPARE(input->palette().color(QPalette::Base) != QApplication::palette(input).color(QPalette::Base),
                      isBad);
         }
+        // A blank load box: what needs a load does not apply.
+        const bool noLoad = Box(*window_, "load")->text().trimmed().isEmpty();
         for (const QString& name : kResults) {
             QLineEdit* result = Box(*window_, name);
-            if (result->isVisible()) QCOMPARE(result->text(), QString::fromLatin1(NoValueText.data()));
+            QCOMPARE(result->text(), noLoad && kNeedLoad.contains(name) ? QStringLiteral("—")
+                                                                        : QString::fromLatin1(NoValueText.data()));
         }
         QVERIFY(!window_->finding().row);
 
         // Put right again, everything is back.
         TypeInto(bad, good);
-        QVERIFY(window_->findChild<QLabel*>(box + "Problem")->isHidden());
+        QVERIFY(window_->findChild<finder::ReasonLabel*>(box + "Problem")->reason().isEmpty());
         QCOMPARE(Box(*window_, "angle")->text(), QStringLiteral("90"));
         QCOMPARE(Box(*window_, "time")->text(), QStringLiteral("5"));
     }

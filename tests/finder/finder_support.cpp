@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTest>
 
@@ -133,10 +134,31 @@ QStringList TextTableLines(const QByteArray& text) {
     return all.left(all.indexOf(QStringLiteral("\n\n"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+QStringList TextTableHeadings(const QStringList& lines, qsizetype count) {
+    // Each part of a line by the place where it ends.
+    const auto parts = [](const QString& line) {
+        QList<std::pair<qsizetype, QString>> found;
+        static const QRegularExpression part(QStringLiteral("\\S+(?: \\S+)*"));
+        for (auto it = part.globalMatch(line); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            found.append({m.capturedEnd(), m.captured()});
+        }
+        return found;
+    };
+    QList<std::pair<qsizetype, QString>> columns = parts(lines.value(count - 1));
+    for (qsizetype k = count - 1; k-- > 0;)
+        for (const auto& [end, part] : parts(lines[k]))
+            for (auto& column : columns)
+                if (column.first == end) column.second = part + QLatin1Char(' ') + column.second;
+    QStringList headings;
+    for (const auto& column : columns) headings << column.second;
+    return headings;
+}
+
 QStringList TextRowValues(const QByteArray& text) {
     const QStringList lines = TextTableLines(text);
-    if (lines.size() != 2) return {};
-    return lines[1].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (lines.size() < 2) return {};
+    return lines.back().split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
 void FinderTest::init() {

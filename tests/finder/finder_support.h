@@ -53,6 +53,10 @@ QByteArray RunTable(const QStringList& arguments, QString* error);
 // The lines of tarvel-table's text table: its headings and rows, up to
 // the empty line before what follows them (the note on Class A).
 QStringList TextTableLines(const QByteArray& text);
+// The headings of a text table whose first `count` lines hold them, by
+// column: a heading in several lines has each part end where its column
+// ends, parts two blanks or more apart.
+QStringList TextTableHeadings(const QStringList& lines, qsizetype count);
 // The values of the only row of tarvel-table's text table, by column: the
 // line after the headings split at its blanks.
 QStringList TextRowValues(const QByteArray& text);

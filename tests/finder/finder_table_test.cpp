@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -107,12 +108,16 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);  // no temporary file left
 
         // The clipboard gets what tarvel-table prints for a person, which is
-        // what the view shows, cell for cell.
+        // what the view shows, cell for cell, with tabs between the cells.
         const QByteArray text = table(voltage, frequency, loadKind, load, step, "text");
-        QTest::mouseClick(qobject_cast<QPushButton*>(Child(*window_, "copy")), Qt::LeftButton);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromUtf8(text));
-
         const QStringList lines = QString::fromUtf8(text).split('\n', Qt::SkipEmptyParts);
+        QStringList tabbed{lines[0].trimmed().split(QRegularExpression(" {2,}")).join('\t')};
+        for (qsizetype i = 1; i < lines.size(); ++i) tabbed << lines[i].split(' ', Qt::SkipEmptyParts).join('\t');
+        QTest::mouseClick(qobject_cast<QPushButton*>(Child(*window_, "copy")), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), tabbed.join('\n') + '\n');
+        QCOMPARE(qobject_cast<QStatusBar*>(Child(*window_, "status"))->currentMessage(),
+                 QStringLiteral("Скопировано строк таблицы: %1").arg(lines.size() - 1));
+
         const QAbstractItemModel* model = qobject_cast<QTableView*>(Child(*window_, "table"))->model();
         QCOMPARE(model->rowCount(), lines.size() - 1);
         const QStringList headings = lines[0].trimmed().split(QRegularExpression(" {2,}"));
@@ -141,7 +146,12 @@ private slots:
         QCOMPARE(model->data(model->index(5, power)).toString(), QStringLiteral("1000"));
         TypeInto(Box(*window_, "voltage"), "230");  // a power's load keeps its power
         QCOMPARE(model->data(model->index(5, power)).toString(), QStringLiteral("1000"));
+        // A switch of the load's unit keeps the heater: 2000 W become
+        // 8.69565 A, which give the same power.
         Choose(*window_, "loadCurrent");
+        QCOMPARE(Box(*window_, "load")->text(), QStringLiteral("8.69565"));
+        QCOMPARE(model->data(model->index(5, power)).toString(), QStringLiteral("1000"));
+        TypeInto(Box(*window_, "load"), "2000");  // now 2000 A
         QCOMPARE(model->data(model->index(5, power)).toString(), QStringLiteral("230000"));
         for (int r : {0, 5, model->rowCount() - 1})
             for (int c = 0; c < model->columnCount(); ++c) {
@@ -174,7 +184,7 @@ private slots:
         // The cut-off itself does not need the table.
         QCOMPARE(Box(*window_, "angle")->text(), QStringLiteral("90"));
         TypeInto(Box(*window_, "step"), "25");
-        QVERIFY(problem->isHidden());
+        QVERIFY(problem->text().isEmpty());
         QCOMPARE(qobject_cast<QTableView*>(Child(*window_, "table"))->model()->rowCount(), 5);
     }
 

@@ -22,11 +22,17 @@ fi
 check "the program is installed" test -x "$prefix/bin/tarvel"
 check "the installed program is stripped" without_debug_info "$prefix/bin/tarvel"
 check "its desktop entry is installed" test -f "$prefix/share/applications/io.github.tarvel.Tarvel.desktop"
-manifest="$top/build/app/install_manifest.txt"
+manifest="$top/build/app/install_manifest_Unspecified.txt"
 check "CMake listed what it installed" grep -qx "$prefix/bin/tarvel" "$manifest"
 installed=$(find "$prefix" -type f | sort)
 listed=$(sort "$manifest")
 check "the list holds every installed file" test "$installed" = "$listed"
+# The Debian package's own files stay in the package.
+check "no lintian override outside the package" test ! -e "$prefix/share/lintian"
+check "no Debian changelog outside the package" test ! -e "$prefix/share/doc/tarvel/changelog.Debian.gz"
+check "the licence is installed" test -f "$prefix/share/doc/tarvel/copyright"
+licence_named() { zcat "$prefix/share/man/man1/tarvel.1.gz" | grep -qF "$prefix/share/doc/tarvel/copyright"; }
+check "the manual page names the licence where it is installed" licence_named
 
 if ! "$top/scripts/install" --uninstall >"$scratch/uninstall.log" 2>&1; then
   cat "$scratch/uninstall.log" >&2

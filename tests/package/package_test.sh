@@ -83,7 +83,7 @@ dpkg-deb -x "$deb" "$root"
 share="$root/usr/share"
 
 # Nothing but the program, what a desktop reads of it, its manual pages, its
-# licence and history, and lintian's overrides.
+# licence, history and user guide, and lintian's overrides.
 packaged_files=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$' | sed 's|^\./usr/||' | sort)
 expected_files="bin/tarvel
 bin/tarvel-table
@@ -96,6 +96,7 @@ share/man/ru/man1/tarvel(-table|-finder)?\.1\.gz
 share/locale/ru/LC_MESSAGES/tarvel\.mo
 share/doc/tarvel/copyright
 share/doc/tarvel/changelog\.Debian\.gz
+share/doc/tarvel/guide\.ru\.md
 share/lintian/overrides/tarvel"
 unexpected=$(grep -Exv -f <(echo "$expected_files") <<<"$packaged_files" || true)
 check "the package holds nothing else" test -z "$unexpected"

@@ -49,6 +49,24 @@ TEST(Check, GivesEverySettingsProblemInOrderWithItsKind) {
     EXPECT_EQ(FindProblem(s)->message, c.problems.front().message);
 }
 
+// From 400 V on, as the calculator warns, the settings are computed with a
+// warning on the voltage; below, and where the voltage is wrong, none.
+TEST(Check, WarnsAtTheCalculatorsVoltage) {
+    const struct {
+        double voltage;
+        bool warned;
+    } cases[] = {{230, false}, {399.99, false}, {400, true}, {220230, true}, {1e6, true}, {2e6, false}};
+    for (const auto& c : cases) {
+        const Checked checked = Check(Make({50, c.voltage}, {LoadKind::kPower, 1000}, StepsKind::kShare, "50"));
+        EXPECT_EQ(checked.ok(), c.voltage <= kVoltageRange.high) << c.voltage;
+        ASSERT_EQ(checked.notes.size(), c.warned ? 1u : 0u) << c.voltage;
+        if (!c.warned) continue;
+        EXPECT_EQ(checked.notes[0].setting, Setting::kVoltage);
+        EXPECT_EQ(checked.notes[0].kind, NoteKind::kWarning);
+        EXPECT_EQ(checked.notes[0].message, "превышено допустимое напряжение");
+    }
+}
+
 TEST(Check, KindsOfProblems) {
     const struct {
         cutoff::Mains mains;

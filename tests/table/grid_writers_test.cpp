@@ -47,6 +47,64 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
+// The headings of a text table whose first `count` lines hold them: each
+// column's parts end where the column ends, parts two blanks or more apart.
+std::vector<std::string> Headings(const std::vector<std::string>& lines, std::size_t count) {
+    // Each part with the character where it ends.
+    const auto parts = [](const std::string& line) {
+        std::vector<std::pair<std::size_t, std::string>> found;
+        std::size_t chars = 0;
+        std::string part;
+        std::size_t blanks = 0;
+        for (std::size_t i = 0; i <= line.size(); ++i) {
+            const bool end = i == line.size();
+            if (!end && line[i] == ' ') {
+                ++blanks;
+            } else {
+                if (!part.empty() && (blanks >= 2 || end)) {
+                    found.emplace_back(chars - blanks, part);
+                    part.clear();
+                } else if (!part.empty()) {
+                    part.append(blanks, ' ');
+                }
+                blanks = 0;
+                if (!end) part += line[i];
+            }
+            if (!end && StartsCharacter(line[i])) ++chars;
+        }
+        return found;
+    };
+    std::vector<std::pair<std::size_t, std::string>> columns = parts(lines[count - 1]);
+    for (std::size_t k = count - 1; k-- > 0;)
+        for (const auto& [at, part] : parts(lines[k]))
+            for (auto& column : columns)
+                if (column.first == at) column.second = part + " " + column.second;
+    std::vector<std::string> headings;
+    for (const auto& column : columns) headings.push_back(column.second);
+    return headings;
+}
+
+// Every text table, with and without a load, the grid values and the
+// spectrum, for loads from a lamp to the largest of a 16 A socket and
+// beyond, at the mains of Europe and America: within 100 columns.
+TEST(TextTables, WithinAHundredColumns) {
+    const cutoff::Load loads[] = {{}, {cutoff::LoadKind::kPower, 40}, k1000W, {cutoff::LoadKind::kPower, 3680},
+                                  {cutoff::LoadKind::kCurrent, 16}, {cutoff::LoadKind::kResistance, 26.45},
+                                  {cutoff::LoadKind::kPower, 100000}};
+    const cutoff::Mains mains[] = {k230V, {60, 120}, {50, 400}, {60, 10000}};
+    for (const cutoff::Mains& m : mains) {
+        for (const cutoff::Load& load : loads) {
+            for (const auto& [grid, harmonics] : {std::pair{false, false}, {true, false}, {false, true}}) {
+                const std::string text = Written(testing::MakeTable(load, StepsKind::kAngle, harmonics ? "90" : "0:180:45",
+                                                                    Format::kText, m, grid, harmonics));
+                for (const std::string& line : Split(text, "\n"))
+                    EXPECT_LE(CharCount(line), 100u) << m.voltage_v << " V, load " << load.value << ", grid " << grid
+                                                     << ", harmonics " << harmonics << ":\n" << text;
+            }
+        }
+    }
+}
+
 // The rounding for reading of the new figures, the dash where one has no
 // value, and the calculator's placeholder kept for the table's own columns.
 TEST(GridColumns, RoundedForReading) {
@@ -155,17 +213,20 @@ std::vector<std::size_t> Points(const std::string& line) {
 TEST(GridText, RoundedAlignedAndExplained) {
     const std::string text = Written(Grid(k1000W, "0,90,180", Format::kText));
     const auto lines = Split(text, "\n");
-    ASSERT_GE(lines.size(), 6u) << text;
-    EXPECT_EQ(Words(lines[1]), (std::vector<std::string>{"100", "0", "0", "1000", "230", "4.35", "1000", "1", "0", "3680"}));
-    EXPECT_EQ(Words(lines[2]),
+    ASSERT_GE(lines.size(), 8u) << text;
+    // Ten columns' headings in three lines, to keep the table within 100
+    // columns.
+    EXPECT_EQ(Headings(lines, 3),
+              (std::vector<std::string>{"доля, %", "угол, °", "время, мс", "мощность, Вт", "напряжение, В", "ток, А",
+                                        "полная мощность, ВА", "коэф. мощности", "искажения тока, %",
+                                        "наиб. нагрузка класса A, Вт"}));
+    EXPECT_EQ(Words(lines[3]), (std::vector<std::string>{"100", "0", "0", "1000", "230", "4.35", "1000", "1", "0", "3680"}));
+    EXPECT_EQ(Words(lines[4]),
               (std::vector<std::string>{"50", "90", "5", "500", "162.6", "3.07", "707.1", "0.707", "63.9", "758.7"}));
-    EXPECT_EQ(Words(lines[3]), (std::vector<std::string>{"0", "180", "10", "0", "0", "0", "0", "—", "—", "3680"}));
-    EXPECT_EQ(Points(lines[1]), Points(lines[2]));
-    EXPECT_EQ(Points(lines[1]), Points(lines[3]));
-    // Each column's heading ends over its widest value's place.
-    EXPECT_NE(lines[0].find("коэф. мощности"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find("наиб. нагрузка класса A, Вт"), std::string::npos) << lines[0];
-    EXPECT_EQ(lines[4], "");
+    EXPECT_EQ(Words(lines[5]), (std::vector<std::string>{"0", "180", "10", "0", "0", "0", "0", "—", "—", "3680"}));
+    EXPECT_EQ(Points(lines[3]), Points(lines[4]));
+    EXPECT_EQ(Points(lines[3]), Points(lines[5]));
+    EXPECT_EQ(lines[6], "");
     EXPECT_NE(text.find("Сравнение с пределами класса A (IEC 61000-3-2)"), std::string::npos) << text;
     EXPECT_EQ(text.back(), '\n');
     // Without the grid values no word of Class A.
@@ -244,10 +305,15 @@ TEST(SpectrumJson, KeysInOrderVerdictAndNulls) {
 }
 
 // The last line but the explanation: the verdict.
+// The verdict between the table's blank line and the note, its lines
+// joined (it is wrapped as the note is).
 std::string VerdictOf(const std::string& text) {
     const std::size_t note = text.find("Сравнение с пределами класса A");
-    const std::size_t start = text.rfind('\n', note - 2) + 1;
-    return text.substr(start, note - 1 - start);
+    const std::size_t start = text.rfind("\n\n", note) + 2;
+    std::string verdict = text.substr(start, note - 1 - start);
+    for (char& c : verdict)
+        if (c == '\n') c = ' ';
+    return verdict;
 }
 
 TEST(SpectrumText, VerdictNamesTheOrdersAboveTheirLimits) {

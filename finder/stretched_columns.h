@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A table view's columns each as wide as its heading and its values need,
+// and, where the view is wider than that, all of them widened alike to
+// fill it, so that the columns grow with the window and none clips its
+// heading while the others have room to spare.
+#pragma once
+
+#include <QObject>
+
+class QTableView;
+
+namespace tarvel::finder {
+
+class StretchedColumns final : public QObject {
+    Q_OBJECT
+
+public:
+    // Keeps the view's columns so from now on; the view owns the keeper.
+    explicit StretchedColumns(QTableView& view);
+
+    // Sets the widths for the view's present size and contents.
+    void fit();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QTableView& view_;
+    QObject* viewport_;
+};
+
+}  // namespace tarvel::finder
