@@ -13,6 +13,7 @@
 #include "number_reading.h"
 #include "quoted_text.h"
 #include "step_list.h"
+#include "translation.h"
 
 namespace tarvel::table {
 namespace {
@@ -47,13 +48,19 @@ struct Options {
     ValueOption harmonics{"--harmonics", "--harmonics"};
     ValueOption help{"-h,--help", "--help"};
     ValueOption version{"--version", "--version"};
+    // Burst firing.
+    ValueOption burst{"--burst", "--burst"};
+    ValueOption spread{"--spread", "--spread"};
+    ValueOption impedance{"--impedance", "--impedance"};
+    ValueOption periods{"--periods", "--periods"};
+    ValueOption compare{"--compare", "--compare"};
 
-    std::array<ValueOption*, 15> All() {
-        return {&frequency, &voltage, &power,  &current, &resistance, &share, &watts,  &angle,
-                &time,      &format,  &name,   &grid,    &harmonics,  &help,  &version};
+    std::array<ValueOption*, 20> All() {
+        return {&frequency, &voltage, &power, &current, &resistance, &share,  &watts,     &angle,   &time,    &format,
+                &name,      &grid,    &harmonics, &help, &version,   &burst,  &spread,    &impedance, &periods, &compare};
     }
     bool IsFlag(const ValueOption* o) const {
-        return o == &grid || o == &harmonics || o == &help || o == &version;
+        return o == &grid || o == &harmonics || o == &help || o == &version || o == &compare;
     }
 };
 
@@ -115,6 +122,59 @@ std::vector<std::string> JoinNegativeValues(Options& o, int argc, const char* co
         args.push_back(std::move(arg));
     }
     return args;
+}
+
+// Burst firing's options read into the settings; what cannot be read told
+// to noted with its option.
+template <typename Note>
+void ReadBurstOptions(Options& o, Settings& s, const Note& noted) {
+    Burst& b = s.burst;
+    b.compare = o.compare.given();
+    if (o.burst.given()) {
+        const NumberReading r = ReadNumber(o.burst.values.front());
+        if (r.ok()) b.period = r.value;
+        noted(o.burst, r.problem);
+        if (!o.name.given()) s.name = kDefaultBurstName;
+    }
+    if (o.spread.given()) {
+        const std::string_view spread = TrimBlanks(o.spread.values.front());
+        if (spread == "even") b.spread = burst::Spread::kEven;
+        else if (spread == "block") b.spread = burst::Spread::kBlock;
+        else noted(o.spread, Filled(_("{1} — no such rule (even or block)"), {Quoted(o.spread.values.front())}));
+    }
+    if (o.impedance.given()) {
+        const std::string& text = o.impedance.values.front();
+        const std::size_t comma = text.find(',');
+        if (comma == std::string::npos || text.find(',', comma + 1) != std::string::npos)
+            return noted(o.impedance, Filled(_("{1} is not R,X: two numbers in ohms with a comma between them"),
+                                             {Quoted(text)}));
+        const NumberReading r = ReadNumber(text.substr(0, comma));
+        const NumberReading x = ReadNumber(text.substr(comma + 1));
+        if (!r.ok() || !x.ok()) return noted(o.impedance, r.ok() ? x.problem : r.problem);
+        b.impedance = burst::SupplyImpedance{r.value, x.value, s.mains.frequency_hz};
+    }
+    if (o.periods.given()) {
+        StepListReading r = ReadStepList(o.periods.values.front());
+        if (r.ok()) b.periods = std::move(r.list);
+        noted(o.periods, r.problem);
+    }
+}
+
+// The option a burst problem names.
+std::string_view BurstOptionOf(Options& o, const ValueOption* steps, ProblemKind kind) {
+    switch (kind) {
+        case ProblemKind::kBurstPeriodOutOfRange: return o.burst.name;
+        case ProblemKind::kBurstWithCutoffs: return steps ? steps->name : o.burst.name;
+        case ProblemKind::kBurstWithGrid: return o.grid.name;
+        case ProblemKind::kBurstWithSpectrum: return o.harmonics.name;
+        case ProblemKind::kBurstWithoutBurst:
+            return o.spread.given() ? o.spread.name : o.impedance.given() ? o.impedance.name : o.periods.name;
+        case ProblemKind::kImpedanceOutOfRange: return o.impedance.name;
+        case ProblemKind::kPeriodsOutOfRange: return o.periods.name;
+        case ProblemKind::kFlickerFrequencyOutOfRange: return o.frequency.name;
+        default: break;
+    }
+    return o.compare.name;
 }
 
 }  // namespace
@@ -213,10 +273,16 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         else note(Setting::kFormat, Quoted(o.format.values.front()) + " — нет такого формата (text, csv, json или c)");
     }
     if (o.name.given()) s.name = o.name.values.front();
+    std::string_view burst_option;  // the burst option that could not be read
+    ReadBurstOptions(o, s, [&](ValueOption& v, std::string problem) {
+        if (problem.empty() || unread.Has(Setting::kBurst)) return;
+        burst_option = v.name;
+        note(Setting::kBurst, std::move(problem));
+    });
 
     const std::array<std::string_view, kSettingCount> option_of = {
         o.frequency.name, o.voltage.name, load ? load->name : "", steps ? steps->name : o.share.name,
-        o.name.name, o.format.name,
+        o.name.name, o.format.name, burst_option,
     };
     const Checked checked = Check(s, unread);
     for (std::size_t i = 0; i < unreadable.size(); ++i) {
@@ -235,7 +301,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             case ProblemKind::kHeaderWithSpectrum: return Error(o.harmonics.name, problem->message);
             case ProblemKind::kHeaderWithGrid: return Error(o.grid.name, problem->message);
             case ProblemKind::kDelayTooLong: return Error("--format c", problem->message);
-            default: break;
+            case ProblemKind::kCompareNeedsOneStep:
+                if (!steps) return Error(o.compare.name, _("needs one wanted value: --share or --watts with one value"));
+                return Error(steps->name, problem->message);
+            default:
+                if (setting == Setting::kBurst) return Error(BurstOptionOf(o, steps, problem->kind), problem->message);
+                break;
         }
         return Error(option_of[i], problem->message);
     }
