@@ -314,10 +314,54 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     return c;
 }
 
+namespace {
+
+std::string BurstUsage() {
+    return _("               [--burst M | --compare [--periods LIST]] [--spread RULE] [--impedance R,X]\n");
+}
+
+// Burst firing's part of the help, translated as one text.
+std::string BurstHelp() {
+    return _("Burst firing, whole mains cycles switched at the zero crossing (not with --grid,\n"
+             "--harmonics, --angle or --time):\n"
+             "  --burst M             in place of cut-offs, for each wanted share or power N\n"
+             "                        whole cycles on out of every M (1 to 100000): share,\n"
+             "                        N, M, power, voltage, current, voltage changes a minute,\n"
+             "                        the step d, Pst by the IEC 61000-4-15 flickermeter, Pst\n"
+             "                        by the formula (where changes are 1 s apart or more),\n"
+             "                        Plt, whether it meets the flicker limits (Pst <= 1,\n"
+             "                        Plt <= 0.65, d <= 3.3 %) and the largest heater within\n"
+             "                        each; without a load the first three and the changes.\n"
+             "                        --format c: the N of each step (--name names the array,\n"
+             "                        and NAME_PERIOD in capitals its M)\n"
+             "  --spread RULE         even: the on-cycles spread evenly (by default),\n"
+             "                        block: in one block at the start of the period\n"
+             "  --impedance R,X       the supply impedance in ohms at the mains frequency, by\n"
+             "                        default the IEC 60725 reference 0.4,0.25 (at 50 Hz)\n"
+             "  --compare             for one wanted share or power of a load: phase angle\n"
+             "                        (its cut-off, Class A, the largest heater within it)\n"
+             "                        beside burst firing (each rule and period; the shortest\n"
+             "                        block periods within Pst <= 1 and Plt <= 0.65)\n"
+             "  --periods LIST        the periods compared, by default 2,10,50,100,500,1000,3000\n"
+             "The flicker verdict holds for 220 to 250 V mains at 50 Hz and up to 16 A, and is\n"
+             "undefined elsewhere; the figures are a calculation for a purely resistive load\n"
+             "behind the supply impedance, not a measurement.\n");
+}
+
+std::string BurstExamples() {
+    return _("  tarvel-table -u 230 -p 2000 --share 50 --compare\n"
+             "      phase angle or burst firing for a 2 kW heater at half power\n"
+             "  tarvel-table --share 0:100:1 --burst 100 --format c > burst_on_cycles.h\n"
+             "      101 patterns of 100 cycles for a zero-cross relay\n");
+}
+
+}  // namespace
+
 const char* HelpText() {
     static const std::string text = std::string(R"(Использование:
   tarvel-table [-f ГЦ] [-u ВОЛЬТ] [-p ВАТТ | -i АМПЕР | -r ОМ] [ШАГИ]
                [--grid] [--harmonics] [--format ФОРМАТ] [--name ИМЯ]
+)" + BurstUsage() + R"(
 
 Таблица отсечек для фазового регулирования резистивной нагрузки (например,
 обогревателя): для каждого шага угол и время отсечки и доля полной мощности,
@@ -355,8 +399,7 @@ const char* HelpText() {
                         отсечки (ШАГИ из одного значения): доля от основной,
                         а с нагрузкой ток, предел класса A и в пределах ли он
 
-)") + std::string(kClassANote) + R"(
-
+)") + std::string(kClassANote) + "\n\n" + BurstHelp() + R"(
 Вывод:
   --format ФОРМАТ       text — таблица для чтения (по умолчанию),
                         csv — CSV по RFC 4180, json — JSON,
@@ -381,6 +424,7 @@ const char* HelpText() {
   tarvel-table -u 230 -p 1000 --angle 90 --harmonics
       гармоники обогревателя на 1 кВт при отсечке 90°: порядки 15–39 выше
       пределов класса A
+)" + BurstExamples() + R"(
 
 Ошибка в параметрах: сообщение в стандартный поток ошибок и код выхода 2.
 )";
