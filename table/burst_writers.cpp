@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "burst_columns.h"
+#include "columns.h"
 #include "burst_texts.h"
 #include "c_names.h"
 #include "class_a_verdict.h"
@@ -167,16 +168,6 @@ private:
     std::span<const BurstColumn> columns_;
     std::string line_;
 };
-
-std::string_view LoadKey(cutoff::LoadKind kind) {
-    switch (kind) {
-        case cutoff::LoadKind::kPower: return "power_w";
-        case cutoff::LoadKind::kCurrent: return "current_a";
-        case cutoff::LoadKind::kResistance: return "resistance_ohm";
-        case cutoff::LoadKind::kNone: break;
-    }
-    return {};
-}
 
 class JsonRows final : public RowWriter {
 public:
