@@ -378,7 +378,8 @@ std::string Seconds(std::int64_t cycles, double frequency_hz) {
 
 std::string BlockPeriodText(const std::optional<std::int64_t>& m, double frequency_hz) {
     if (!m) return _("none up to 100000 cycles");
-    return Filled(_("{1} cycles ({2} s)"), {std::to_string(*m), Seconds(*m, frequency_hz)});
+    return Filled(P_("{1} cycle ({2} s)", "{1} cycles ({2} s)", static_cast<unsigned long>(*m)),
+                  {std::to_string(*m), Seconds(*m, frequency_hz)});
 }
 
 void WriteComparisonText(const Settings& s, const burst::Comparison& c, std::ostream& out) {
