@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "burst_columns.h"
+#include "burst_texts.h"
 #include "number_text.h"
 #include "result_rows.h"
 #include "translation.h"
@@ -15,9 +16,16 @@ namespace {
 
 using table::BurstColumn;
 
+// A figure as tarvel-table's burst rows write it for reading.
+std::string cell(const burst::BurstFigures& figures, BurstColumn column) {
+    std::string text;
+    table::AppendCell(text, figures, column, table::CellStyle::kText);
+    return text;
+}
+
 template <BurstColumn column>
 std::string columnText(const Finding& f, const ShortestBlocks&) {
-    return table::ForReading(column, *f.burst);
+    return cell(*f.burst, column);
 }
 
 std::string verdictText(const Finding& f, const ShortestBlocks&) { return flickerVerdictText(*f.burst); }
@@ -43,8 +51,8 @@ constexpr std::array<BurstResultRow, 7> kPatternRows{{
     {"burstPower", N_("Power after regulation, W"), columnText<BurstColumn::kPower>},
     {"burstVoltage", N_("RMS voltage, V"), columnText<BurstColumn::kVoltage>},
     {"burstCurrent", N_("RMS current, A"), columnText<BurstColumn::kCurrent>},
-    {"burstChanges", N_("Voltage changes per minute"), columnText<BurstColumn::kChangesPerMinute>, false},
-    {"burstStep", N_("Voltage step d, %"), columnText<BurstColumn::kVoltageChange>},
+    {"burstChanges", N_("Voltage changes per minute"), columnText<BurstColumn::kChanges>, false},
+    {"burstStep", N_("Voltage step d, %"), columnText<BurstColumn::kStep>},
 }};
 
 constexpr std::array<BurstResultRow, 9> kFlickerRows{{
@@ -59,21 +67,13 @@ constexpr std::array<BurstResultRow, 9> kFlickerRows{{
     {"blockForPltSeconds", N_("Shortest block period for Plt ≤ 0.65, s"), blockText<true, true>},
 }};
 
-std::string scopeText(burst::FlickerScope scope) {
-    switch (scope) {
-        case burst::FlickerScope::kCovered: break;
-        case burst::FlickerScope::kNeedsLoad: return _("undefined without a heater");
-        case burst::FlickerScope::kVoltageOutside: return _("undefined: the limits are set for 220–250 V mains");
-        case burst::FlickerScope::kFrequencyOutside: return _("undefined: the limits are set for 50 Hz mains");
-        case burst::FlickerScope::kCurrentAbove16A: return _("undefined: the limits are set for up to 16 A");
-    }
-    return {};
-}
+// Why the verdict is undefined, in tarvel-table's words.
+std::string scopeText(burst::FlickerScope scope) { return table::FlickerScopeText(scope); }
 
 // Whether Class A has no verdict for these settings, and why.
 std::string classAUndefined(const Finding& f) {
     for (const table::Note& n : f.notes)
-        if (n.kind == table::NoteKind::kUndefinedOutsideScope) return n.message;
+        if (n.kind == table::NoteKind::kUndefinedOutsideScope && n.setting != table::Setting::kBurst) return n.message;
     if (f.spectrum->verdict == cutoff::ClassAVerdict::kNotCovered) return _("the heater draws above 16 A");
     return {};
 }
@@ -103,7 +103,7 @@ std::string burstSentence(const Finding& f) {
                       {m, largest});
     return Filled(
         _("Burst firing over {1} cycles: over the flicker limits (Pst {2}, Plt {3}); the largest heater is {4} W."),
-        {m, table::ForReading(BurstColumn::kPst, b), table::ForReading(BurstColumn::kPlt, b), largest});
+        {m, cell(b, BurstColumn::kPst), cell(b, BurstColumn::kPlt), largest});
 }
 
 }  // namespace

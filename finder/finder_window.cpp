@@ -29,6 +29,7 @@
 
 #include "burst_background.h"
 #include "burst_results.h"
+#include "checks.h"
 #include "curve_picture.h"
 #include "pattern_picture.h"
 #include "period_picture.h"
@@ -61,6 +62,7 @@ QColor mixed(const QColor& a, const QColor& b, double t) {
 }
 
 const QColor kAlarm(200, 30, 20);
+const QColor kWarningYellow(255, 255, 0);  // the calculator's
 
 bool blank(const QString& text) { return text.trimmed().isEmpty(); }
 
@@ -421,6 +423,31 @@ void FinderWindow::updateTable() {
     for (QAction* a : tableActions_) a->setEnabled(has);
 }
 
+QString FinderWindow::warningFor(Input input) const {
+    for (const table::Note& note : finding_.notes) {
+        const bool here = (note.setting == table::Setting::kVoltage && input == Input::kVoltage) ||
+                          (note.setting == table::Setting::kFrequency && input == Input::kFrequency) ||
+                          (note.setting == table::Setting::kLoad && input == Input::kLoad);
+        if (here && note.kind == table::NoteKind::kWarning) return QString::fromStdString(note.message);
+    }
+    return {};
+}
+
+void FinderWindow::showAsWarning(QLabel& label, bool warning) {
+    // The calculator's warnings: dark text on yellow. A problem keeps the
+    // label's red text on the window's own colour.
+    label.setAutoFillBackground(warning);
+    QPalette palette = label.palette();
+    if (warning) {
+        palette.setColor(QPalette::Window, kWarningYellow);
+        palette.setColor(QPalette::WindowText, Qt::black);
+    } else {
+        const QColor text = QApplication::palette(&label).color(QPalette::WindowText);
+        palette.setColor(QPalette::WindowText, mixed(text, kAlarm, 0.8));
+    }
+    label.setPalette(palette);
+}
+
 bool FinderWindow::problemShown(Input input) const {
     if (!blank(inputs_[at(input)]->text())) return true;
     // A missing load matters once a wanted value has been typed, a missing
@@ -434,7 +461,10 @@ void FinderWindow::showProblems() {
         const QString problem = QString::fromStdString(
             !notes_[i].empty() ? notes_[i] : problemShown(input) ? finding_.problems[i] : std::string());
         ReasonLabel* label = problems_[i];
-        label->setReason(problem);
+        // Where the box is right, a warning of the checks takes its line.
+        const QString warning = problem.isEmpty() ? warningFor(input) : QString();
+        label->setReason(problem.isEmpty() ? warning : problem);
+        showAsWarning(*label, !warning.isEmpty());
         QLineEdit* box = inputs_[i];
         // A tint of the style's own base colour, light or dark alike.
         QPalette palette = QApplication::palette(box);
@@ -532,7 +562,7 @@ void FinderWindow::chooseFileAndSave(table::Format format) {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(csv ? QStringLiteral("CSV (*.csv)") : QStringLiteral("Заголовок C (*.h)"));
     dialog.setDefaultSuffix(csv ? QStringLiteral("csv") : QStringLiteral("h"));
-    const bool burst = finding_.table->burst.has_value();
+    const bool burst = finding_.table->burst.Asked();
     dialog.selectFile(csv ? (burst ? QStringLiteral("burst.csv") : QStringLiteral("cutoff.csv"))
                           : qText(finding_.table->name) + QStringLiteral(".h"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;

@@ -142,6 +142,10 @@ private:
     // been edited (the load's until a wanted value has), so the window
     // starts quiet.
     bool problemShown(Input input) const;
+    // The warning of the checks for a box (a voltage of 400 V or more), or
+    // none; and a reason's line shown as a warning or as a problem.
+    QString warningFor(Input input) const;
+    static void showAsWarning(QLabel& label, bool warning);
 
 public:
     // The comparison line's text, the background's curve and shortest

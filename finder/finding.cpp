@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "burst_rows.h"
+#include "burst_writers.h"
 #include "checks.h"
 #include "number_reading.h"
 #include "rows.h"
@@ -47,7 +47,7 @@ Input boxOf(const table::Problem& p) {
         case table::Setting::kFrequency: return Input::kFrequency;
         case table::Setting::kVoltage: return Input::kVoltage;
         case table::Setting::kLoad: return Input::kLoad;
-        case table::Setting::kPeriod: return Input::kPeriod;
+        case table::Setting::kBurst: return Input::kPeriod;
         default: break;
     }
     return Input::kWanted;
@@ -83,9 +83,10 @@ Finding findCutoff(const FinderInputs& in) {
     s.steps = table::StepList(wanted, std::string(table::TrimBlanks(in.wanted)));
     // The period is judged whichever controller is chosen: the comparison
     // shows burst firing at it beside phase angle.
-    s.burst = table::BurstOptions{};
-    s.burst->spread = in.spread;
-    read(in.period, Input::kPeriod, table::Setting::kPeriod, s.burst->period_cycles);
+    s.burst.spread = in.spread;
+    double period = 0;
+    read(in.period, Input::kPeriod, table::Setting::kBurst, period);
+    s.burst.period = period;
     f.controller = in.controller;
 
     const table::Checked checked = table::Check(s, unread);
@@ -102,9 +103,9 @@ Finding findCutoff(const FinderInputs& in) {
     if (f.load && f.problem(Input::kLoad).empty() && right(table::Setting::kSteps)) {
         f.row = table::ComputeRow(*f.mains, *f.load, in.wanted_kind, wanted);
         f.spectrum = cutoff::SpectrumAt(*f.mains, *f.load, *f.row);
-        if (right(table::Setting::kPeriod)) {
-            f.burst_share_percent = table::BurstShare(s, wanted);
-            f.burst = table::ComputeBurstRow(s, wanted);
+        if (right(table::Setting::kBurst)) {
+            f.burst_share_percent = table::WantedShare(s, wanted);
+            f.burst = table::BurstRow(s, wanted);
         }
     }
 
@@ -117,7 +118,7 @@ Finding findCutoff(const FinderInputs& in) {
         t.steps_kind = table::StepsKind::kShare;
         t.steps = std::move(steps.list);
         if (in.controller == Controller::kBurst) {
-            if (!right(table::Setting::kPeriod)) return f;
+            if (!right(table::Setting::kBurst)) return f;
             t.burst = s.burst;
             t.name = table::kDefaultBurstName;
         }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "burst_columns.h"
-#include "burst_rows.h"
+#include "burst_writers.h"
 #include "columns.h"
 #include "number_reading.h"
 #include "number_text.h"
@@ -25,8 +25,8 @@ bool sameRows(const std::optional<table::Settings>& a, const std::optional<table
     if (!a || !b) return !a && !b;
     return a->mains.voltage_v == b->mains.voltage_v && a->mains.frequency_hz == b->mains.frequency_hz &&
            a->load.kind == b->load.kind && a->load.value == b->load.value && a->steps_kind == b->steps_kind &&
-           a->steps.Text() == b->steps.Text() && a->burst.has_value() == b->burst.has_value() &&
-           (!a->burst || (a->burst->period_cycles == b->burst->period_cycles && a->burst->spread == b->burst->spread));
+           a->steps.Text() == b->steps.Text() && a->burst.period == b->burst.period &&
+           a->burst.SpreadOr() == b->burst.SpreadOr();
 }
 
 // Burst rows, each a meter run: the most kept at once.
@@ -107,18 +107,18 @@ int StepTableModel::rowCount(const QModelIndex& parent) const {
 int StepTableModel::columnCount(const QModelIndex& parent) const {
     if (parent.isValid()) return 0;
     const bool withLoad = settings_ && cutoff::HasLoad(settings_->load);
-    if (burst()) return static_cast<int>(table::BurstColumns(withLoad).size());
+    if (burst()) return static_cast<int>(table::BurstRowColumns(withLoad).size());
     return static_cast<int>(table::Columns(withLoad).size());
 }
 
-bool StepTableModel::burst() const { return settings_ && settings_->burst; }
+bool StepTableModel::burst() const { return settings_ && settings_->burst.Asked(); }
 
 const burst::BurstFigures& StepTableModel::burstRowAt(int row) const {
     auto found = burstRows_.find(row);
     if (found != burstRows_.end()) return found->second;
     if (burstRows_.size() >= kMaxBurstRowsKept) burstRows_.clear();
     return burstRows_
-        .emplace(row, table::ComputeBurstRow(*settings_, settings_->steps[static_cast<std::size_t>(row)]))
+        .emplace(row, table::BurstRow(*settings_, settings_->steps[static_cast<std::size_t>(row)]))
         .first->second;
 }
 
@@ -147,10 +147,16 @@ QVariant StepTableModel::data(const QModelIndex& index, int role) const {
     if (burst()) {
         const burst::BurstFigures* figures = burstRowForView(index.row());
         if (!figures) return QString::fromUtf8(_("calculating…"));
-        return qText(table::ForReading(
-            table::BurstColumns(cutoff::HasLoad(settings_->load))[std::size_t(index.column())], *figures));
+        return burstCell(*figures, index.column());
     }
     return cellText(index.row(), index.column());
+}
+
+QString StepTableModel::burstCell(const burst::BurstFigures& figures, int column) const {
+    std::string text;
+    table::AppendCell(text, figures, table::BurstRowColumns(cutoff::HasLoad(settings_->load))[std::size_t(column)],
+                      table::CellStyle::kText);
+    return QString::fromStdString(text);
 }
 
 const burst::BurstFigures* StepTableModel::burstRowForView(int row) const {
@@ -163,7 +169,7 @@ const burst::BurstFigures* StepTableModel::burstRowForView(int row) const {
     pool_.start([self, settings, row, generation, counter] {
         if (counter->load() != generation) return;
         const burst::BurstFigures figures =
-            table::ComputeBurstRow(settings, settings.steps[static_cast<std::size_t>(row)]);
+            table::BurstRow(settings, settings.steps[static_cast<std::size_t>(row)]);
         // Delivered to the model: gone with it if it is destroyed first.
         QMetaObject::invokeMethod(
             self,
@@ -181,8 +187,7 @@ const burst::BurstFigures* StepTableModel::burstRowForView(int row) const {
 
 QString StepTableModel::cellText(int row, int column) const {
     if (burst())
-        return qText(table::ForReading(table::BurstColumns(cutoff::HasLoad(settings_->load))[std::size_t(column)],
-                                       burstRowAt(row)));
+        return burstCell(burstRowAt(row), column);
     const table::Column c = table::Columns(cutoff::HasLoad(settings_->load))[std::size_t(column)];
     const double value = table::ValueOf(rowAt(row), c);
     if (c == table::Column::kShare && std::isfinite(value) && shareDecimals_ > table::Info(c).decimals) {
@@ -200,7 +205,7 @@ QVariant StepTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
     const bool withLoad = settings_ && cutoff::HasLoad(settings_->load);
-    if (burst()) return QString::fromUtf8(_(table::Info(table::BurstColumns(withLoad)[std::size_t(section)]).heading));
+    if (burst()) return QString::fromUtf8(_(table::Info(table::BurstRowColumns(withLoad)[std::size_t(section)]).heading));
     return qText(table::Info(table::Columns(withLoad)[std::size_t(section)]).heading);
 }
 

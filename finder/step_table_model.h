@@ -65,6 +65,7 @@ private:
     const burst::BurstFigures& burstRowAt(int row) const;
     // The row if computed; else asks for it off the window's thread.
     const burst::BurstFigures* burstRowForView(int row) const;
+    QString burstCell(const burst::BurstFigures& figures, int column) const;
 
     std::optional<table::Settings> settings_;
     int marked_ = -1;

@@ -4,84 +4,110 @@
 #include <array>
 #include <cmath>
 
+#include "burst_texts.h"
+#include "json_text.h"
 #include "number_text.h"
+#include "shortest_number.h"
 #include "translation.h"
 
 namespace tarvel::table {
 namespace {
 
-constexpr std::array<BurstColumnInfo, 14> kInfo{{
+constexpr std::array<BurstColumnInfo, 15> kInfo = {{
+    {"spread", N_("rule"), 0},
+    {"period_cycles", N_("M cycles"), 0},
+    {"on_cycles", N_("N on"), 0},
     {"share_percent", N_("share, %"), 2},
-    {"on_cycles", N_("on, cycles"), 0},
-    {"period_cycles", N_("period, cycles"), 0},
-    {"power_w", N_("power, W"), 1},
-    {"voltage_v", N_("voltage, V"), 1},
-    {"current_a", N_("current, A"), 2},
-    {"changes_per_minute", N_("changes, 1/min"), 1},
+    {"power_w", N_("P, W"), 1},
+    {"voltage_v", N_("U, V"), 1},
+    {"current_a", N_("I, A"), 2},
+    {"changes_per_minute", N_("changes a min"), 1},
     {"voltage_change_percent", N_("d, %"), 3},
     {"pst", N_("Pst"), 2},
-    {"pst_analytic", N_("Pst analytic"), 2},
+    {"pst_analytic", N_("Pst est."), 2},
     {"plt", N_("Plt"), 2},
-    {"within_flicker", N_("within flicker"), 0},
-    {"pst_max_w", N_("largest for Pst, W"), 1},
-    {"plt_max_w", N_("largest for Plt, W"), 1},
+    {"within_flicker", N_("meets"), 0},
+    {"pst_max_w", N_("max W at Pst ≤ 1"), 1},
+    {"plt_max_w", N_("max W at Plt ≤ 0.65"), 1},
 }};
 
-constexpr BurstColumn kAll[] = {
-    BurstColumn::kShare,         BurstColumn::kOnCycles,    BurstColumn::kPeriodCycles,
-    BurstColumn::kPower,         BurstColumn::kVoltage,     BurstColumn::kCurrent,
-    BurstColumn::kChangesPerMinute, BurstColumn::kVoltageChange, BurstColumn::kPst,
-    BurstColumn::kPstAnalytic,   BurstColumn::kPlt,         BurstColumn::kWithinFlicker,
-    BurstColumn::kPstMax,        BurstColumn::kPltMax,
+using C = BurstColumn;
+constexpr std::array<BurstColumn, 14> kRowColumns = {
+    C::kShare, C::kOnCycles, C::kPeriod, C::kPower, C::kVoltage, C::kCurrent, C::kChanges,
+    C::kStep,  C::kPst,      C::kPstAnalytic, C::kPlt, C::kWithin, C::kPstMax, C::kPltMax,
 };
-constexpr BurstColumn kWithoutLoad[] = {BurstColumn::kShare, BurstColumn::kOnCycles, BurstColumn::kPeriodCycles,
-                                        BurstColumn::kChangesPerMinute};
+constexpr std::array<BurstColumn, 4> kRowColumnsWithoutLoad = {C::kShare, C::kOnCycles, C::kPeriod, C::kChanges};
+constexpr std::array<BurstColumn, 11> kCompareColumns = {
+    C::kSpread, C::kPeriod, C::kOnCycles, C::kShare, C::kChanges, C::kStep,
+    C::kPst,    C::kPlt,    C::kWithin,   C::kPstMax, C::kPltMax,
+};
 
-constexpr std::string_view kDash = "—";
-
-// A zero without its sign, as the other tables write it.
-double Unsigned(double value) { return value == 0 ? 0 : value; }
+double ValueOf(const burst::BurstFigures& f, BurstColumn column) {
+    switch (column) {
+        case C::kPeriod: return static_cast<double>(f.pattern.period_cycles);
+        case C::kOnCycles: return static_cast<double>(f.pattern.on_cycles);
+        case C::kShare: return f.share_percent;
+        case C::kPower: return f.power_w;
+        case C::kVoltage: return f.voltage_v;
+        case C::kCurrent: return f.current_a;
+        case C::kChanges: return f.changes_per_minute;
+        case C::kStep: return f.step_percent;
+        case C::kPst: return f.pst;
+        case C::kPstAnalytic: return f.pst_analytic;
+        case C::kPlt: return f.plt;
+        case C::kPstMax: return f.pst_max_w;
+        case C::kPltMax: return f.plt_max_w;
+        case C::kSpread:
+        case C::kWithin: break;
+    }
+    return NAN;
+}
 
 }  // namespace
 
 const BurstColumnInfo& Info(BurstColumn column) { return kInfo[static_cast<std::size_t>(column)]; }
 
-std::span<const BurstColumn> BurstColumns(bool with_load) {
-    if (with_load) return kAll;
-    return kWithoutLoad;
+std::span<const BurstColumn> BurstRowColumns(bool with_load) {
+    if (with_load) return kRowColumns;
+    return kRowColumnsWithoutLoad;
 }
 
-double ValueOf(const burst::BurstFigures& r, BurstColumn column) {
-    switch (column) {
-        case BurstColumn::kShare: return Unsigned(r.share_percent);
-        case BurstColumn::kOnCycles: return static_cast<double>(r.pattern.on_cycles);
-        case BurstColumn::kPeriodCycles: return static_cast<double>(r.pattern.period_cycles);
-        case BurstColumn::kPower: return Unsigned(r.power_w);
-        case BurstColumn::kVoltage: return Unsigned(r.voltage_v);
-        case BurstColumn::kCurrent: return Unsigned(r.current_a);
-        case BurstColumn::kChangesPerMinute: return Unsigned(r.changes_per_minute);
-        case BurstColumn::kVoltageChange: return Unsigned(r.step_percent);
-        case BurstColumn::kPst: return Unsigned(r.pst);
-        case BurstColumn::kPstAnalytic: return Unsigned(r.pst_analytic);
-        case BurstColumn::kPlt: return Unsigned(r.plt);
-        case BurstColumn::kWithinFlicker: return r.within_flicker ? (*r.within_flicker ? 1.0 : 0.0) : NAN;
-        case BurstColumn::kPstMax: return Unsigned(r.pst_max_w);
-        case BurstColumn::kPltMax: return Unsigned(r.plt_max_w);
+std::span<const BurstColumn> CompareColumns() { return kCompareColumns; }
+
+std::string_view SpreadName(burst::Spread spread) { return spread == burst::Spread::kEven ? "even" : "block"; }
+
+std::string BurstForReading(BurstColumn column, double value) {
+    if (!std::isfinite(value)) return "—";
+    return FormatNumber(RoundToDigits(value, Info(column).decimals));
+}
+
+void AppendCell(std::string& out, const burst::BurstFigures& f, BurstColumn column, CellStyle style) {
+    if (column == C::kSpread) {
+        if (style == CellStyle::kJson) return json::AppendString(out, SpreadName(f.pattern.spread));
+        out += SpreadName(f.pattern.spread);
+        return;
     }
-    return NAN;
-}
-
-std::string ForReading(BurstColumn column, const burst::BurstFigures& row) {
-    if (column == BurstColumn::kWithinFlicker) return WithinFlickerText(row.within_flicker);
-    const double value = ValueOf(row, column);
-    if (!std::isfinite(value)) return std::string(kDash);
-    char buffer[kMaxNumberText];
-    return std::string(buffer, FormatNumberTo(buffer, RoundToDigits(value, Info(column).decimals)));
-}
-
-std::string WithinFlickerText(const std::optional<bool>& within) {
-    if (!within) return std::string(kDash);
-    return *within ? _("yes") : _("no");
+    if (column == C::kWithin) {
+        switch (style) {
+            case CellStyle::kText: out += YesNoText(f.within_flicker); return;
+            case CellStyle::kCsv:
+                if (f.within_flicker) out += *f.within_flicker ? "true" : "false";
+                return;
+            case CellStyle::kJson: return json::AppendBool(out, f.within_flicker);
+        }
+    }
+    // −0 and 0 are one value to a reader.
+    const double value = ValueOf(f, column) + 0.0;
+    switch (style) {
+        case CellStyle::kText: out += BurstForReading(column, value); return;
+        case CellStyle::kCsv:
+            if (std::isfinite(value)) {
+                char buffer[kMaxShortest];
+                out.append(buffer, ShortestTo(buffer, value));
+            }
+            return;
+        case CellStyle::kJson: return json::AppendNumber(out, value);
+    }
 }
 
 }  // namespace tarvel::table

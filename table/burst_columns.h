@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The columns of a table of burst rows (one pattern for each wanted share
-// or power, on one period and rule), with their names for programs and for
-// people and how far each is rounded for reading. Every program that shows
-// burst rows (tarvel-table, the finder) takes them from here, so that they
-// agree digit for digit.
+// The columns of burst firing's rows and of the comparison's burst cases:
+// their keys for programs, their headings for people (English, translated
+// where shown) and how far each is rounded for reading. Every format writes
+// a cell through Cell, so that text, CSV and JSON agree on what has a value.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,45 +15,40 @@
 namespace tarvel::table {
 
 enum class BurstColumn : std::uint8_t {
-    kShare,             // achieved
-    kOnCycles,
-    kPeriodCycles,
-    kPower,
-    kVoltage,
-    kCurrent,
-    kChangesPerMinute,
-    kVoltageChange,     // d, %
-    kPst,
-    kPstAnalytic,
-    kPlt,
-    kWithinFlicker,     // a yes or no, WithinFlickerText
-    kPstMax,
-    kPltMax,
+    kSpread, kPeriod, kOnCycles, kShare, kPower, kVoltage, kCurrent, kChanges, kStep,
+    kPst, kPstAnalytic, kPlt, kWithin, kPstMax, kPltMax,
 };
 
 struct BurstColumnInfo {
-    std::string_view key;      // CSV heading and JSON key
-    const char* heading;       // for a person: English (translated where shown), with the unit
-    int decimals;              // rounded to 10^-decimals for reading
+    std::string_view key;
+    const char* heading;  // English, with the unit; _() where shown
+    int decimals;
 };
 
 const BurstColumnInfo& Info(BurstColumn column);
 
-// With a load all fourteen columns in their order; without, the share,
-// on_cycles, period_cycles and changes_per_minute.
-std::span<const BurstColumn> BurstColumns(bool with_load);
+// A table's rows: share_percent, on_cycles, period_cycles, power_w,
+// voltage_v, current_a, changes_per_minute, voltage_change_percent, pst,
+// pst_analytic, plt, within_flicker, pst_max_w, plt_max_w; without a load
+// the first three and changes_per_minute.
+std::span<const BurstColumn> BurstRowColumns(bool with_load);
+// The comparison's cases: spread, period_cycles, on_cycles, share_percent,
+// changes_per_minute, voltage_change_percent, pst, plt, within_flicker,
+// pst_max_w, plt_max_w.
+std::span<const BurstColumn> CompareColumns();
 
-// The value of a column for a row; NaN where it has none (within_flicker:
-// 1 or 0, NaN where the verdict is undefined).
-double ValueOf(const burst::BurstFigures& row, BurstColumn column);
+enum class CellStyle : std::uint8_t { kText, kCsv, kJson };
 
-// The value rounded for reading (shares 0.01 %, changes 0.1/min, d 0.001 %,
-// Pst and Plt 0.01, watts 0.1 W, voltage 0.1 V, current 0.01 A, cycles
-// whole) as the calculator writes its numbers; a dash where it has none.
-// within_flicker is WithinFlickerText.
-std::string ForReading(BurstColumn column, const burst::BurstFigures& row);
+// The value of a column as the style writes it: for reading (rounded, a
+// dash where undefined, yes or no), CSV (the shortest number, true or
+// false, empty where undefined) or JSON (the same, null where undefined,
+// the spread as a string).
+void AppendCell(std::string& out, const burst::BurstFigures& f, BurstColumn column, CellStyle style);
 
-// A row's flicker verdict for a person: yes, no, or a dash where it has none.
-std::string WithinFlickerText(const std::optional<bool>& within);
+// A number rounded for reading as the column rounds it, a dash where not finite.
+std::string BurstForReading(BurstColumn column, double value);
+
+// The spread's name in the options and the machine formats.
+std::string_view SpreadName(burst::Spread spread);
 
 }  // namespace tarvel::table

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "burst_texts.h"
 #include "c_names.h"
 #include "number_text.h"
 #include "quoted_text.h"
@@ -204,6 +205,17 @@ void JudgeName(Judging& j) {
     j.Refuse(Setting::kName, kind, Quoted(name) + " — " + why);
 }
 
+// The burst header's define, NAME_PERIOD, is a name of the header too.
+void JudgeBurstDefine(Judging& j) {
+    const Settings& s = j.s;
+    if (j.unread.Has(Setting::kName) || !s.burst.period || s.format != Format::kC || j.checked.Of(Setting::kName))
+        return;
+    const std::string define = PeriodDefineName(s.name);
+    if (JudgeCName(define) != CNameVerdict::kOrdinary)
+        j.Refuse(Setting::kName, ProblemKind::kNameTaken,
+                 Filled(_("{1} makes the define {2}, which is no ordinary name for C"), {Quoted(s.name), define}));
+}
+
 // The largest delay of the table in whole microseconds: the row with the
 // latest cut-off, the lowest share or power or the highest angle or time.
 double LargestDelayUs(const Settings& s) {
@@ -213,8 +225,8 @@ double LargestDelayUs(const Settings& s) {
 
 void JudgeFormat(Judging& j) {
     const Settings& s = j.s;
-    // A burst header holds cycles, not delays.
-    if (j.unread.Has(Setting::kFormat) || s.format != Format::kC || s.burst) return;
+    if (j.unread.Has(Setting::kFormat) || s.format != Format::kC) return;
+    if (s.burst.Asked()) return;  // JudgeBurst's
     if (s.harmonics)
         return j.Refuse(Setting::kFormat, ProblemKind::kHeaderWithSpectrum,
                         "спектр гармоник не записать заголовком C: в нём только задержки");
@@ -230,21 +242,95 @@ void JudgeFormat(Judging& j) {
                      " мкс, так бывает при частоте ниже " + Number(RoundToDigits(500'000 / kMaxDelayUs, 2)) + " Гц)");
 }
 
-// A burst period: a whole number of mains cycles within what the core
-// computes.
-void JudgePeriod(Judging& j) {
+// A whole number of cycles within kBurstPeriodRange.
+bool WholePeriod(double m) { return kBurstPeriodRange.Holds(m) && m == std::floor(m); }
+
+std::string PeriodProblem(double m) {
+    return Filled(_("period {1} cycles is not a whole number from {2} to {3}"),
+                  {Number(m), Number(kBurstPeriodRange.low), Number(kBurstPeriodRange.high)});
+}
+
+// Burst firing's options: each apart from phase angle's, and the flicker
+// verdict's scope as a note. After the notes of the settings before it.
+void JudgeBurst(Judging& j) {
     const Settings& s = j.s;
-    if (!s.burst || j.unread.Has(Setting::kPeriod)) return;
-    const double m = s.burst->period_cycles;
-    if (m >= 1 && m <= static_cast<double>(burst::kMaxPeriodCycles) && m == std::floor(m)) return;
-    j.Refuse(Setting::kPeriod, ProblemKind::kPeriodOutOfRange,
-             Filled(_("the period {1} is not a whole number of mains cycles from 1 to {2}"),
-                    {Number(m), Number(static_cast<double>(burst::kMaxPeriodCycles))}));
+    const Burst& b = s.burst;
+    if (j.unread.Has(Setting::kBurst)) return;
+    const auto refuse = [&](ProblemKind kind, std::string message) {
+        j.Refuse(Setting::kBurst, kind, std::move(message));
+    };
+    if (!b.Asked()) {
+        if (b.spread || b.impedance || b.periods)
+            refuse(ProblemKind::kBurstWithoutBurst, _("applies only with --burst or --compare"));
+        return;
+    }
+    if (b.period && b.compare)
+        return refuse(ProblemKind::kCompareWithBurst,
+                      _("the comparison takes its periods from --periods, not from --burst"));
+    if (b.period && !WholePeriod(*b.period)) return refuse(ProblemKind::kBurstPeriodOutOfRange, PeriodProblem(*b.period));
+    if (s.steps_kind == StepsKind::kAngle || s.steps_kind == StepsKind::kTime)
+        return refuse(ProblemKind::kBurstWithCutoffs,
+                      _("burst firing switches whole mains cycles and has no cut-off: give wanted shares (--share) "
+                        "or powers (--watts)"));
+    if (s.grid)
+        return refuse(ProblemKind::kBurstWithGrid,
+                      _("the grid values are those of phase angle: burst firing draws no harmonic currents"));
+    if (s.harmonics)
+        return refuse(ProblemKind::kBurstWithSpectrum,
+                      _("the spectrum of the current is that of phase angle: burst firing draws no harmonic currents"));
+    if (b.impedance) {
+        const burst::SupplyImpedance& z = *b.impedance;
+        if (!kImpedanceRange.Holds(z.resistance_ohm) || !kImpedanceRange.Holds(z.reactance_ohm) ||
+            (z.resistance_ohm == 0 && z.reactance_ohm == 0))
+            return refuse(ProblemKind::kImpedanceOutOfRange,
+                          Filled(_("supply impedance {1} + j{2} Ohm: each part from 0 to {3} Ohm, not both 0"),
+                                 {Number(z.resistance_ohm), Number(z.reactance_ohm), Number(kImpedanceRange.high)}));
+    }
+    if (b.periods) {
+        if (b.periods->size() > kMaxComparedPeriods)
+            return refuse(ProblemKind::kPeriodsOutOfRange,
+                          Filled(_("at most {1} periods are compared, and {2} are given"),
+                                 {std::to_string(kMaxComparedPeriods), std::to_string(b.periods->size())}));
+        for (std::size_t i = 0; i < b.periods->size(); ++i)
+            if (!WholePeriod((*b.periods)[i]))
+                return refuse(ProblemKind::kPeriodsOutOfRange, PeriodProblem((*b.periods)[i]));
+    }
+    if (b.compare) {
+        if (!cutoff::HasLoad(s.load))
+            return refuse(ProblemKind::kCompareNeedsLoad,
+                          _("the comparison needs a load (power, current or resistance): flicker and Class A are "
+                            "the heater's"));
+        if (s.steps.size() != 1)
+            return refuse(ProblemKind::kCompareNeedsOneStep,
+                          Filled(_("the comparison needs one value of the steps, and {1} are given"),
+                                 {std::to_string(s.steps.size())}));
+        if (s.format == Format::kC)
+            return refuse(ProblemKind::kCompareInHeader,
+                          _("the comparison cannot be written as a C header: it holds on-cycles only"));
+    }
+    // The meter runs where there is a heater.
+    if (!cutoff::HasLoad(s.load) || !j.frequency_ok) return;
+    if (!kFlickerFrequencyRange.Holds(s.mains.frequency_hz))
+        return refuse(ProblemKind::kFlickerFrequencyOutOfRange,
+                      Filled(_("the flickermeter reads mains from {1} to {2} Hz, and the frequency is {3} Hz"),
+                             {Number(kFlickerFrequencyRange.low), Number(kFlickerFrequencyRange.high),
+                              Number(s.mains.frequency_hz)}));
+    if (!j.checked.ok() || !j.voltage_ok || !j.load_ok) return;
+    const burst::FlickerScope scope = burst::ScopeOf(s.mains, cutoff::FullCurrentA(s.mains, s.load));
+    if (scope != burst::FlickerScope::kCovered)
+        j.checked.notes.push_back({Setting::kBurst, NoteKind::kUndefinedOutsideScope,
+                                   Filled(_("the flicker verdict is undefined: {1}"), {FlickerScopeText(scope)})});
 }
 
 // The findings that refuse nothing go here, setting by setting, once the
 // settings they are about are right.
-void AddNotes(Judging&) {}
+void AddNotes(Judging& j) {
+    // A mains voltage no mains has, such as a doubled keystroke (220230):
+    // the calculator's own warning, at its own threshold; still computed,
+    // since a script may want it.
+    if (j.voltage_ok && j.s.mains.voltage_v >= kWarnedVoltage)
+        j.checked.notes.push_back({Setting::kVoltage, NoteKind::kWarning, "превышено допустимое напряжение"});
+}
 
 }  // namespace
 
@@ -260,9 +346,10 @@ Checked Check(const Settings& settings, Unread unread) {
     JudgeLoad(j);
     JudgeSteps(j);
     JudgeName(j);
+    JudgeBurstDefine(j);
     JudgeFormat(j);
-    JudgePeriod(j);
     AddNotes(j);
+    JudgeBurst(j);
     return std::move(j.checked);
 }
 

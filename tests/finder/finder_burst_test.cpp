@@ -7,6 +7,9 @@
 // of values to pixels, stale curves dropped, a layout that keeps still
 // when the way changes, and the Russian captions.
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -19,6 +22,7 @@
 #include "burst_columns.h"
 #include "burst_compare.h"
 #include "burst_results.h"
+#include "burst_texts.h"
 #include "finder_support.h"
 #include "number_text.h"
 #include "pattern_picture.h"
@@ -35,12 +39,18 @@ using table::BurstColumn;
 
 namespace {
 
+std::string Cell(const burst::BurstFigures& f, BurstColumn column) {
+    std::string text;
+    table::AppendCell(text, f, column, table::CellStyle::kText);
+    return text;
+}
+
 // The boxes of burst firing's results and the core's column each shows.
 const std::pair<const char*, BurstColumn> kColumnBoxes[] = {
     {"burstOnCycles", BurstColumn::kOnCycles}, {"burstShare", BurstColumn::kShare},
     {"burstPower", BurstColumn::kPower},       {"burstVoltage", BurstColumn::kVoltage},
-    {"burstCurrent", BurstColumn::kCurrent},   {"burstChanges", BurstColumn::kChangesPerMinute},
-    {"burstStep", BurstColumn::kVoltageChange}, {"burstPst", BurstColumn::kPst},
+    {"burstCurrent", BurstColumn::kCurrent},   {"burstChanges", BurstColumn::kChanges},
+    {"burstStep", BurstColumn::kStep},         {"burstPst", BurstColumn::kPst},
     {"burstPlt", BurstColumn::kPlt},           {"burstPstMax", BurstColumn::kPstMax},
     {"burstPltMax", BurstColumn::kPltMax},
 };
@@ -87,8 +97,8 @@ private slots:
             return std::nullopt;
         };
         const burst::BurstFigures even100 = *at(100, burst::Spread::kEven);
-        QCOMPARE(Box(*window_, "burstPst")->text(), QString::fromStdString(table::ForReading(BurstColumn::kPst, even100)));
-        QCOMPARE(Box(*window_, "burstPlt")->text(), QString::fromStdString(table::ForReading(BurstColumn::kPlt, even100)));
+        QCOMPARE(Box(*window_, "burstPst")->text(), QString::fromStdString(Cell(even100, BurstColumn::kPst)));
+        QCOMPARE(Box(*window_, "burstPlt")->text(), QString::fromStdString(Cell(even100, BurstColumn::kPlt)));
         // The standard's meter reads about 1.4 for this heater on any even
         // pattern at half power: over both limits.
         QVERIFY(std::fabs(even100.pst - 1.4) < 0.1);
@@ -115,6 +125,22 @@ private slots:
             }
         }
         QCOMPARE(compared, 14);  // every compared period, both rules, is on the curve
+        // And the real tarvel-table's side by side at 100 cycles gives the
+        // mark's Pst, the boxes' figures and the shortest block periods.
+        QString error;
+        const QJsonObject table = QJsonDocument::fromJson(
+            RunTable({"-u", "230", "-p", "2000", "--watts", "1000", "--compare", "--periods", "100", "--format", "json"},
+                     &error)).object();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QJsonObject tableEven = table["burst"].toArray()[0].toObject();
+        QCOMPARE(tableEven["spread"].toString(), QStringLiteral("even"));
+        QCOMPARE(tableEven["pst"].toDouble(), even100.pst);
+        QCOMPARE(tableEven["plt"].toDouble(), even100.plt);
+        QCOMPARE(tableEven["within_flicker"].toBool(), false);
+        QCOMPARE(table["phase_angle"].toObject()["within_class_a"].toBool(), false);
+        QVERIFY(std::fabs(mark.frame.yAt(mark.point.y()) - tableEven["pst"].toDouble()) < 1e-9);
+        QCOMPARE(table["block_period_for_pst_cycles"].toInt(), int(*c.block_period_for_pst_cycles));
+        QCOMPARE(table["block_period_for_plt_cycles"].toInt(), int(*c.block_period_for_plt_cycles));
         // The shortest block periods as the side-by-side finds them; about
         // 960 and 3,800 cycles.
         QCOMPARE(Box(*window_, "blockForPst")->text(), QString::number(*c.block_period_for_pst_cycles));
@@ -165,16 +191,16 @@ private slots:
         const burst::BurstFigures core = burst::FiguresFor(mains, heater, p, burst::kReferenceImpedance);
         for (const auto& [name, column] : kColumnBoxes) {
             const bool needsLoad = column != BurstColumn::kOnCycles && column != BurstColumn::kShare &&
-                                   column != BurstColumn::kChangesPerMinute;
+                                   column != BurstColumn::kChanges;
             const QString expected = needsLoad && load.isEmpty() ? QStringLiteral("—")
-                                                                 : QString::fromStdString(table::ForReading(column, core));
+                                                                 : QString::fromStdString(Cell(core, column));
             QCOMPARE(Box(*window_, name)->text(), expected);
         }
         QCOMPARE(Box(*window_, "burstVerdict")->text(),
                  load.isEmpty() ? QStringLiteral("—") : QString::fromStdString(finder::flickerVerdictText(core)));
         if (voltage == QLatin1String("120"))
             QCOMPARE(Box(*window_, "burstVerdict")->text(),
-                     QStringLiteral("undefined: the limits are set for 220–250 V mains"));
+                     QString::fromStdString(table::FlickerScopeText(burst::FlickerScope::kVoltageOutside)));
     }
 
     // The period is whole, from 1 to 100,000 cycles, judged by the checks
@@ -204,10 +230,9 @@ private slots:
             QVERIFY(!window_->finding().table);
         }
         table::Settings s;
-        s.burst = table::BurstOptions{};
         bool ok = false;
-        s.burst->period_cycles = period.toDouble(&ok);
-        if (ok) QCOMPARE(table::Check(s).Of(table::Setting::kPeriod) == nullptr, right);
+        s.burst.period = period.toDouble(&ok);
+        if (ok) QCOMPARE(table::Check(s).Of(table::Setting::kBurst) == nullptr, right);
     }
 
     // The table of steps shows burst rows in tarvel-table's burst columns;
@@ -237,11 +262,20 @@ private slots:
         const QString header = window_->tableText(table::Format::kC);
         QVERIFY(header.contains(QStringLiteral("#define BURST_ON_CYCLES_PERIOD 100\n")));
         QVERIFY(header.contains(QStringLiteral("static const uint16_t burst_on_cycles[11] = {\n")));
-        QVERIFY(header.contains(QStringLiteral("in one block")));
+        QVERIFY(header.contains(QStringLiteral("In one block")));
         QStringList entries;
-        for (const QRegularExpressionMatch& m : QRegularExpression(QStringLiteral("\\n    (\\d+), /\\*")).globalMatch(header))
+        for (const QRegularExpressionMatch& m : QRegularExpression(QStringLiteral("\\n +(\\d+), /\\*")).globalMatch(header))
             entries << m.captured(1);
         QCOMPARE(entries, (QStringList{"0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"}));
+
+        // Byte for byte what the real tarvel-table writes for the same inputs.
+        const QStringList arguments = TableArguments("230", "50", "power", "2000") +
+                                      QStringList{"--burst", "100", "--spread", "block", "--share", "0:100:10", "--format"};
+        QString error;
+        QCOMPARE(QString::fromUtf8(RunTable(arguments + QStringList{"csv"}, &error)), csv);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(QString::fromUtf8(RunTable(arguments + QStringList{"c"}, &error)), header);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
 
         const auto* model = qobject_cast<const finder::StepTableModel*>(view->model());
         const QStringList copied = finder::tabSeparated(*model).split(u'\n');

@@ -94,6 +94,30 @@ private slots:
         QCOMPARE(Box(*window_, "voltage")->text(), QStringLiteral("230"));
     }
 
+    // A voltage of 400 V or more (a doubled keystroke) is computed and
+    // warned of under its box, dark on yellow as the calculator warns, the
+    // box itself not marked as wrong; a voltage put right ends it.
+    void doubledVoltageIsWarnedOf() {
+        TypeInto(Box(*window_, "load"), "1000");
+        Choose(*window_, "wantedShare");
+        TypeInto(Box(*window_, "wanted"), "50");
+        QLineEdit* voltage = Box(*window_, "voltage");
+        TypeInto(voltage, "220230");
+        auto* line = window_->findChild<finder::ReasonLabel*>("voltageProblem");
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->reason(), QStringLiteral("превышено допустимое напряжение"));
+        QCOMPARE(line->palette().color(QPalette::Window), QColor(255, 255, 0));
+        QVERIFY(line->autoFillBackground());
+        QCOMPARE(Box(*window_, "angle")->text(), QStringLiteral("90"));
+        QCOMPARE(voltage->palette().color(QPalette::Base), QApplication::palette(voltage).color(QPalette::Base));
+        TypeInto(voltage, "230");
+        QVERIFY(line->reason().isEmpty());
+        QVERIFY(!line->autoFillBackground());
+        TypeInto(voltage, "-5");  // a problem is red again, not yellow
+        QVERIFY(!line->autoFillBackground());
+        QVERIFY(!line->reason().isEmpty());
+    }
+
     // A wanted value typed without a load: then the missing load is said.
     void missingLoadIsSaidOnceItMatters() {
         TypeInto(Box(*window_, "wanted"), "500");

@@ -127,9 +127,12 @@ std::optional<std::string> FuzzTableCommandLine(const std::uint8_t* data, std::s
         return CleanText(e, true);
     }
     if (status != 0) return "exit status " + std::to_string(status);
-    if (!err.str().empty()) return "a message with a table";
 
     const table::CommandLine command = table::ParseCommandLine(argc, argv.data());
+    // With a table, nothing said but its notes, a line each.
+    std::string notes;
+    for (const table::Note& note : command.notes) notes += "tarvel-table: " + note.message + "\n";
+    if (err.str() != notes) return "a message with a table beyond its notes";
     if (command.action != table::CommandLine::Action::kTable) return written.empty() ? "no help or version" : std::optional<std::string>{};
     const table::Settings& s = command.settings;
     if (!s.harmonics && s.steps.size() > kFuzzedRows) return std::nullopt;  // not written

@@ -178,9 +178,24 @@ TEST(Program, LimitsThemselvesAreAccepted) {
     for (const auto& args : good) {
         const Outcome r = RunTable(args);
         EXPECT_EQ(r.status, 0) << args[0] << " " << args[1] << ": " << r.err;
-        EXPECT_EQ(r.err, "");
+        // Nothing said but the warning of a voltage of 400 V or more.
+        bool high = false;
+        for (std::size_t i = 0; i + 1 < args.size(); ++i) high = high || (args[i] == "-u" && std::stod(args[i + 1]) >= 400);
+        EXPECT_EQ(r.err, high ? "tarvel-table: превышено допустимое напряжение\n" : "");
         EXPECT_NE(r.out, "");
     }
+}
+
+// A doubled keystroke in the voltage is computed, as a script may want,
+// and warned of on standard error as the calculator warns; 399 V is not.
+TEST(Program, WarnsOfAVoltageOf400OrMoreAndComputes) {
+    const Outcome warned = RunTable({"-u", "220230", "-p", "1000", "--share", "50", "--format", "csv"});
+    EXPECT_EQ(warned.status, 0) << warned.err;
+    EXPECT_EQ(warned.err, "tarvel-table: превышено допустимое напряжение\n");
+    EXPECT_NE(warned.out.find("\n50,90"), std::string::npos) << warned.out;
+    const Outcome quiet = RunTable({"-u", "399", "-p", "1000", "--share", "50"});
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_EQ(quiet.err, "");
 }
 
 TEST(Program, DefaultIsATextTableOfSharesInTensAt50Hz) {
