@@ -41,7 +41,8 @@ void BurstBackground::request(const Finding& f) {
     }
     const cutoff::Mains mains = *f.mains;
     const PeriodCurveKey key = curveKeyFor(mains, f.burst_share_percent);
-    if (curveKey_ != key) {
+    // The curve is burst firing's picture: only while that way is shown.
+    if (f.controller == Controller::kBurst && curveKey_ != key) {
         curveKey_ = key;
         curve_.reset();
         const std::uint64_t generation = ++*curveGeneration_;
@@ -61,7 +62,11 @@ void BurstBackground::request(const Finding& f) {
                 Qt::QueuedConnection);
         });
     }
-    if (!f.hasLoad()) return;
+    // The shortest block periods are burst firing's results, and the
+    // comparison's only where neither way allows the heater.
+    const bool neither = f.spectrum && f.spectrum->verdict == cutoff::ClassAVerdict::kOver &&
+                         f.burst->within_flicker == false;
+    if (!f.hasLoad() || (f.controller != Controller::kBurst && !neither)) return;
     const BlocksKey blocks{mains, cutoff::FullPowerW(mains, *f.load), f.burst_share_percent};
     if (blocksKey_ && *blocksKey_ == blocks) return;
     blocksKey_ = blocks;

@@ -28,8 +28,10 @@ public:
     // Stops what runs and waits for it.
     ~BurstBackground() override;
 
-    // Asks for what the finding's burst figures need; what it needs no
-    // longer is dropped. The curve is kept while its key stays.
+    // Asks for what the finding's burst figures need (the curve only on
+    // burst firing, the shortest blocks there and where neither way allows
+    // the heater); what it needs no longer is dropped. The curve is kept
+    // while its key stays.
     void request(const Finding& finding);
 
     // The curve for the present finding, if computed; the shortest blocks.
