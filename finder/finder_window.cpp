@@ -449,6 +449,8 @@ void FinderWindow::showAsWarning(QLabel& label, bool warning) {
 }
 
 bool FinderWindow::problemShown(Input input) const {
+    // The period is burst firing's box: its problem only while it shows.
+    if (input == Input::kPeriod && !controllerBurst_->isChecked()) return false;
     if (!blank(inputs_[at(input)]->text())) return true;
     // A missing load matters once a wanted value has been typed, a missing
     // value once its box has been edited.
