@@ -67,7 +67,7 @@ QMap<int, Order> SpectrumOf(const QStringList& arguments, QString* error) {
 QString VerdictOf(const QStringList& arguments, QString* error) {
     const QStringList lines =
         QString::fromUtf8(RunTable(arguments + QStringList{"--harmonics"}, error)).split(QLatin1Char('\n'));
-    const QString note = QString::fromUtf8(table::kClassANote.data(), qsizetype(table::kClassANote.size()));
+    const QString note = QString::fromUtf8(table::ClassANote().data(), qsizetype(table::ClassANote().size()));
     const qsizetype at = lines.indexOf(note.section(QLatin1Char('\n'), 0, 0));
     if (at <= 0) return {};
     qsizetype from = at;
@@ -327,7 +327,7 @@ private slots:
         QString error;
         QCOMPARE(VerdictOf(TableArguments("230", "50", loadKind, load) + QStringList{"--share", share}, &error), verdict);
         QVERIFY(spectrum()->accessibleDescription().startsWith(verdict));
-        QCOMPARE(spectrum()->toolTip(), QString::fromUtf8(table::kClassANote.data(), qsizetype(table::kClassANote.size())));
+        QCOMPARE(spectrum()->toolTip(), QString::fromUtf8(table::ClassANote().data(), qsizetype(table::ClassANote().size())));
 
         // Written in whole under the frame, within the picture.
         for (QSize size : {QSize(1280, 740), QSize(1600, 1000)}) {
