@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "burst_texts.h"
 #include "c_names.h"
 #include "number_text.h"
 #include "quoted_text.h"
@@ -224,6 +225,17 @@ void JudgeName(Judging& j) {
     j.Refuse(Setting::kName, kind, Filled(why, {Quoted(name)}));
 }
 
+// The burst header's define, NAME_PERIOD, is a name of the header too.
+void JudgeBurstDefine(Judging& j) {
+    const Settings& s = j.s;
+    if (j.unread.Has(Setting::kName) || !s.burst.period || s.format != Format::kC || j.checked.Of(Setting::kName))
+        return;
+    const std::string define = PeriodDefineName(s.name);
+    if (JudgeCName(define) != CNameVerdict::kOrdinary)
+        j.Refuse(Setting::kName, ProblemKind::kNameTaken,
+                 Filled(_("{1} makes the define {2}, which is no ordinary name for C"), {Quoted(s.name), define}));
+}
+
 // The largest delay of the table in whole microseconds: the row with the
 // latest cut-off, the lowest share or power or the highest angle or time.
 double LargestDelayUs(const Settings& s) {
@@ -234,6 +246,7 @@ double LargestDelayUs(const Settings& s) {
 void JudgeFormat(Judging& j) {
     const Settings& s = j.s;
     if (j.unread.Has(Setting::kFormat) || s.format != Format::kC) return;
+    if (s.burst.Asked()) return;  // JudgeBurst's
     if (s.harmonics)
         return j.Refuse(Setting::kFormat, ProblemKind::kHeaderWithSpectrum,
                         _("a harmonic spectrum cannot be written as a C header: it holds only delays"));
@@ -248,6 +261,86 @@ void JudgeFormat(Judging& j) {
                  Filled(_("a delay of {1} µs does not fit in 16 bits (it exceeds {2} µs, as it does at a frequency "
                           "below {3} Hz)"),
                         {Number(delay), Number(kMaxDelayUs), Number(RoundToDigits(500'000 / kMaxDelayUs, 2))}));
+}
+
+// A whole number of cycles within kBurstPeriodRange.
+bool WholePeriod(double m) { return kBurstPeriodRange.Holds(m) && m == std::floor(m); }
+
+std::string PeriodProblem(double m) {
+    return Filled(_("period {1} cycles is not a whole number from {2} to {3}"),
+                  {Number(m), Number(kBurstPeriodRange.low), Number(kBurstPeriodRange.high)});
+}
+
+// Burst firing's options: each apart from phase angle's, and the flicker
+// verdict's scope as a note. After the notes of the settings before it.
+void JudgeBurst(Judging& j) {
+    const Settings& s = j.s;
+    const Burst& b = s.burst;
+    if (j.unread.Has(Setting::kBurst)) return;
+    const auto refuse = [&](ProblemKind kind, std::string message) {
+        j.Refuse(Setting::kBurst, kind, std::move(message));
+    };
+    if (!b.Asked()) {
+        if (b.spread || b.impedance || b.periods)
+            refuse(ProblemKind::kBurstWithoutBurst, _("applies only with --burst or --compare"));
+        return;
+    }
+    if (b.period && b.compare)
+        return refuse(ProblemKind::kCompareWithBurst,
+                      _("the comparison takes its periods from --periods, not from --burst"));
+    if (b.period && !WholePeriod(*b.period)) return refuse(ProblemKind::kBurstPeriodOutOfRange, PeriodProblem(*b.period));
+    if (s.steps_kind == StepsKind::kAngle || s.steps_kind == StepsKind::kTime)
+        return refuse(ProblemKind::kBurstWithCutoffs,
+                      _("burst firing switches whole mains cycles and has no cut-off: give wanted shares (--share) "
+                        "or powers (--watts)"));
+    if (s.grid)
+        return refuse(ProblemKind::kBurstWithGrid,
+                      _("the grid values are those of phase angle: burst firing draws no harmonic currents"));
+    if (s.harmonics)
+        return refuse(ProblemKind::kBurstWithSpectrum,
+                      _("the spectrum of the current is that of phase angle: burst firing draws no harmonic currents"));
+    if (b.impedance) {
+        const burst::SupplyImpedance& z = *b.impedance;
+        if (!kImpedanceRange.Holds(z.resistance_ohm) || !kImpedanceRange.Holds(z.reactance_ohm) ||
+            (z.resistance_ohm == 0 && z.reactance_ohm == 0))
+            return refuse(ProblemKind::kImpedanceOutOfRange,
+                          Filled(_("supply impedance {1} + j{2} Ohm: each part from 0 to {3} Ohm, not both 0"),
+                                 {Number(z.resistance_ohm), Number(z.reactance_ohm), Number(kImpedanceRange.high)}));
+    }
+    if (b.periods) {
+        if (b.periods->size() > kMaxComparedPeriods)
+            return refuse(ProblemKind::kPeriodsOutOfRange,
+                          Filled(_("at most {1} periods are compared, and {2} are given"),
+                                 {std::to_string(kMaxComparedPeriods), std::to_string(b.periods->size())}));
+        for (std::size_t i = 0; i < b.periods->size(); ++i)
+            if (!WholePeriod((*b.periods)[i]))
+                return refuse(ProblemKind::kPeriodsOutOfRange, PeriodProblem((*b.periods)[i]));
+    }
+    if (b.compare) {
+        if (!cutoff::HasLoad(s.load))
+            return refuse(ProblemKind::kCompareNeedsLoad,
+                          _("the comparison needs a load (power, current or resistance): flicker and Class A are "
+                            "the heater's"));
+        if (s.steps.size() != 1)
+            return refuse(ProblemKind::kCompareNeedsOneStep,
+                          Filled(_("the comparison needs one value of the steps, and {1} are given"),
+                                 {std::to_string(s.steps.size())}));
+        if (s.format == Format::kC)
+            return refuse(ProblemKind::kCompareInHeader,
+                          _("the comparison cannot be written as a C header: it holds on-cycles only"));
+    }
+    // The meter runs where there is a heater.
+    if (!cutoff::HasLoad(s.load) || !j.frequency_ok) return;
+    if (!kFlickerFrequencyRange.Holds(s.mains.frequency_hz))
+        return refuse(ProblemKind::kFlickerFrequencyOutOfRange,
+                      Filled(_("the flickermeter reads mains from {1} to {2} Hz, and the frequency is {3} Hz"),
+                             {Number(kFlickerFrequencyRange.low), Number(kFlickerFrequencyRange.high),
+                              Number(s.mains.frequency_hz)}));
+    if (!j.checked.ok() || !j.voltage_ok || !j.load_ok) return;
+    const burst::FlickerScope scope = burst::ScopeOf(s.mains, cutoff::FullCurrentA(s.mains, s.load));
+    if (scope != burst::FlickerScope::kCovered)
+        j.checked.notes.push_back({Setting::kBurst, NoteKind::kUndefinedOutsideScope,
+                                   Filled(_("the flicker verdict is undefined: {1}"), {FlickerScopeText(scope)})});
 }
 
 // The findings that refuse nothing go here, setting by setting, once the
@@ -274,8 +367,10 @@ Checked Check(const Settings& settings, Unread unread) {
     JudgeLoad(j);
     JudgeSteps(j);
     JudgeName(j);
+    JudgeBurstDefine(j);
     JudgeFormat(j);
     AddNotes(j);
+    JudgeBurst(j);
     return std::move(j.checked);
 }
 
