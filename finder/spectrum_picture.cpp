@@ -94,7 +94,7 @@ PlotFrame SpectrumPicture::frame() const {
     PlotAxis x{2, cutoff::kHighestOrder + 1, qTr("harmonic order"), orderTicks(true)};
     x.gridLines = false;
     const QString unit = !inAmperes()   ? qTr("of fundamental, %")
-                         : limitsDrawn() ? qTr("current, A (bar: Class A limit)")
+                         : limitsDrawn() ? qTr("current, A (line: Class A limit)")
                                          : qTr("current, A");
     PlotAxis y{0, top(), unit, {}};
     y.ticks = niceTicks(y.from, y.to, 5);
