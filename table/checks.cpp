@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "checks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "c_names.h"
+#include "columns.h"
+#include "harmonics.h"
 #include "number_text.h"
 #include "quoted_text.h"
 #include "regulation.h"
 #include "rows.h"
 #include "shortest_number.h"
+#include "translation.h"
 
 namespace tarvel::table {
 namespace {
@@ -236,6 +240,19 @@ void AddNotes(Judging& j) {
     // since a script may want it.
     if (j.voltage_ok && j.s.mains.voltage_v >= kWarnedVoltage)
         j.checked.notes.push_back({Setting::kVoltage, NoteKind::kWarning, "превышено допустимое напряжение"});
+    // Class A's figures shown outside its scope: said once, at the first
+    // setting outside it.
+    if ((j.s.grid || j.s.harmonics) && j.Mains() && j.load_ok) {
+        const ClassAScope scope = ClassAScopeOf(j.s.mains, j.s.load);
+        if (!scope.Covers()) {
+            const Setting at = scope.frequency_outside ? Setting::kFrequency
+                               : scope.voltage_outside ? Setting::kVoltage
+                                                       : Setting::kLoad;
+            j.checked.notes.push_back({at, NoteKind::kUndefinedOutsideScope, ClassAScopeText(j.s.mains, j.s.load)});
+        }
+    }
+    std::stable_sort(j.checked.notes.begin(), j.checked.notes.end(),
+                     [](const Note& a, const Note& b) { return a.setting < b.setting; });
 }
 
 }  // namespace
@@ -261,6 +278,34 @@ std::optional<Problem> FindProblem(const Settings& settings) {
     Checked checked = Check(settings);
     if (checked.ok()) return std::nullopt;
     return std::move(checked.problems.front());
+}
+
+ClassAScope ClassAScopeOf(const cutoff::Mains& mains, const cutoff::Load& load) {
+    ClassAScope scope;
+    scope.voltage_outside = !kClassAVoltageRange.Holds(mains.voltage_v);
+    scope.frequency_outside =
+        std::find(std::begin(kClassAFrequencies), std::end(kClassAFrequencies), mains.frequency_hz) ==
+        std::end(kClassAFrequencies);
+    scope.current_outside = cutoff::HasLoad(load) && !(cutoff::FullCurrentA(mains, load) <= cutoff::kClassAMaxCurrentA);
+    return scope;
+}
+
+std::string ClassAScopeText(const cutoff::Mains& mains, const cutoff::Load& load) {
+    const ClassAScope scope = ClassAScopeOf(mains, load);
+    if (scope.Covers()) return {};
+    std::string outside;
+    const auto add = [&](bool is, const char* text, const std::string& value) {
+        if (!is) return;
+        if (!outside.empty()) outside += ", ";
+        outside += Filled(_(text), {value});
+    };
+    add(scope.voltage_outside, N_("the voltage is {1} V"), Number(mains.voltage_v));
+    add(scope.frequency_outside, N_("the frequency is {1} Hz"), Number(mains.frequency_hz));
+    add(scope.current_outside, N_("the load's full current is {1} A"),
+        ForReading(Column::kCurrent, cutoff::FullCurrentA(mains, load)));
+    return Filled(_("Class A is undefined here: its limits are set for 220–240 V mains at 50 or 60 Hz and for "
+                    "equipment up to 16 A, but {1}."),
+                  {outside});
 }
 
 bool InverseRowHits(const Settings& s, double wanted, const cutoff::Row& row) {

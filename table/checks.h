@@ -48,6 +48,12 @@ inline constexpr double kWarnedVoltage = 400;
 // How close the share (or power) at an inverse row's cut-off must come to
 // the one wanted, relative to it.
 inline constexpr double kInverseTolerance = 1e-9;
+// Class A's limits are set for these mains and for equipment whose full
+// current is at most cutoff::kClassAMaxCurrentA: elsewhere the harmonic
+// currents still flow, but its limits, verdicts and the largest load within
+// it are undefined.
+inline constexpr Range kClassAVoltageRange{220, 240};     // V
+inline constexpr double kClassAFrequencies[] = {50, 60};  // Hz
 
 enum class ProblemKind : std::uint8_t {
     kFrequencyOutOfRange,
@@ -119,6 +125,20 @@ std::optional<Problem> FindProblem(const Settings& settings);
 // Whether the row found for a wanted share or power (kind kShare or kWatts)
 // gives it: the share or power that the formulas compute at the row's
 // cut-off within kInverseTolerance of the wanted value (exactly 0 for 0).
+// Which of the mains and the load lie outside Class A's scope.
+struct ClassAScope {
+    bool voltage_outside = false;
+    bool frequency_outside = false;
+    bool current_outside = false;  // the load's full current; never without a load
+    bool Covers() const { return !voltage_outside && !frequency_outside && !current_outside; }
+};
+
+ClassAScope ClassAScopeOf(const cutoff::Mains& mains, const cutoff::Load& load);
+
+// Why Class A gives no verdict here, naming what is outside its scope, in
+// one sentence for a person; empty where it covers the settings.
+std::string ClassAScopeText(const cutoff::Mains& mains, const cutoff::Load& load);
+
 bool InverseRowHits(const Settings& settings, double wanted, const cutoff::Row& row);
 
 }  // namespace tarvel::table

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "checks.h"
+
 namespace tarvel::table {
 
 cutoff::Row ComputeRow(const cutoff::Mains& mains, const cutoff::Load& load, StepsKind kind,
@@ -18,7 +20,21 @@ cutoff::Row ComputeRow(const cutoff::Mains& mains, const cutoff::Load& load, Ste
 
 cutoff::GridSide GridSideOf(const Settings& settings, const cutoff::Row& row) {
     if (!settings.grid) return {};
-    return cutoff::GridSideAt(settings.mains, settings.load, row);
+    cutoff::GridSide grid = cutoff::GridSideAt(settings.mains, settings.load, row);
+    if (!ClassAScopeOf(settings.mains, settings.load).Covers()) grid.class_a_max = {NAN, 0};
+    return grid;
+}
+
+cutoff::Spectrum SpectrumOf(const cutoff::Mains& mains, const cutoff::Load& load, const cutoff::Row& row) {
+    cutoff::Spectrum spectrum = cutoff::SpectrumAt(mains, load, row);
+    if (ClassAScopeOf(mains, load).Covers()) return spectrum;
+    spectrum.grid.class_a_max = {NAN, 0};
+    spectrum.verdict = cutoff::ClassAVerdict::kNotCovered;
+    for (cutoff::Harmonic& h : spectrum.harmonics) {
+        h.limit_a = NAN;
+        h.within_limit.reset();
+    }
+    return spectrum;
 }
 
 double DelayUs(const cutoff::Row& row) { return std::round(row.time_ms * 1000); }

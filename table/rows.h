@@ -13,8 +13,14 @@ cutoff::Row ComputeRow(const cutoff::Mains& mains, const cutoff::Load& load, Ste
                        double value);
 
 // The grid values of a row's cut-off where the settings ask for them, else
-// none (NaN throughout).
+// none (NaN throughout); the largest load within Class A only within its
+// scope (ClassAScopeOf).
 cutoff::GridSide GridSideOf(const Settings& settings, const cutoff::Row& row);
+
+// The spectrum at a row's cut-off as every program shows it: outside Class
+// A's scope the currents without its limits, verdicts and largest load
+// (the verdict kNotCovered, whose reason ClassAScopeText gives).
+cutoff::Spectrum SpectrumOf(const cutoff::Mains& mains, const cutoff::Load& load, const cutoff::Row& row);
 
 // A controller's delay from the zero crossing in whole microseconds,
 // rounded to nearest, and the most that 16 bits hold.
