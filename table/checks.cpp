@@ -203,15 +203,54 @@ void JudgeName(Judging& j) {
         case CNameVerdict::kLibrary: why = "имя, занятое <stdint.h> или стандартной библиотекой"; break;
         case CNameVerdict::kPredefined: why = "макрос, который компилятор определяет сам"; break;
         case CNameVerdict::kMain: why = "имя главной функции программы"; break;
+        case CNameVerdict::kHeaderMacro: why = _("the header's own macro for a share of 0"); break;
     }
     j.Refuse(Setting::kName, kind, Quoted(name) + " — " + why);
 }
 
 // The largest delay of the table in whole microseconds: the row with the
-// latest cut-off, the lowest share or power or the highest angle or time.
+// latest cut-off, the lowest share or power or the highest angle or time,
+// lowered to the most delay where one is given. A share of 0 is written as
+// CUTOFF_DELAY_NEVER, but its delay, the half period, is taken all the same:
+// the delays of the rows next to it come as close to it as the steps like.
 double LargestDelayUs(const Settings& s) {
     const double value = Inverse(s.steps_kind) ? s.steps.Lowest() : s.steps.Highest();
-    return DelayUs(ComputeRow(s.mains, s.load, s.steps_kind, value));
+    const double delay = DelayUs(ComputeRow(s.mains, s.load, s.steps_kind, value));
+    return s.max_delay_us ? std::min(delay, *s.max_delay_us) : delay;
+}
+
+// The least and the most delay of the C header's entries.
+void JudgeDelays(Judging& j) {
+    static_assert(kDelayClampRange.high == kMaxDelayUs);
+    const Settings& s = j.s;
+    bool right = true;
+    for (const auto& [setting, delay] : {std::pair{Setting::kMinDelay, s.min_delay_us},
+                                         std::pair{Setting::kMaxDelay, s.max_delay_us}}) {
+        if (!delay || j.unread.Has(setting)) {
+            right = right && !delay;
+            continue;
+        }
+        std::string problem;
+        ProblemKind kind = ProblemKind::kDelayOutOfRange;
+        if (!kDelayClampRange.Holds(*delay)) {
+            problem = Filled(_("the delay {1} µs is outside {2} to {3} µs ({4}, 65535, marks a share of 0)"),
+                             {Number(*delay), Number(kDelayClampRange.low), Number(kDelayClampRange.high),
+                              kDelayNeverName});
+        } else if (*delay != std::floor(*delay)) {
+            kind = ProblemKind::kDelayNotWhole;
+            problem = Filled(_("the delay {1} µs is not a whole number of microseconds"), {Exact(*delay)});
+        } else if (!j.unread.Has(Setting::kFormat) && s.format != Format::kC) {
+            kind = ProblemKind::kDelayWithoutHeader;
+            problem = _("only the delays of a C header are kept within bounds, and this table is not one");
+        }
+        if (problem.empty()) continue;
+        right = false;
+        j.Refuse(setting, kind, std::move(problem));
+    }
+    if (right && s.min_delay_us && s.max_delay_us && *s.max_delay_us < *s.min_delay_us)
+        j.Refuse(Setting::kMaxDelay, ProblemKind::kDelaysCrossed,
+                 Filled(_("the most delay {1} µs is below the least, {2} µs"),
+                        {Number(*s.max_delay_us), Number(*s.min_delay_us)}));
 }
 
 void JudgeFormat(Judging& j) {
@@ -269,7 +308,12 @@ Checked Check(const Settings& settings, Unread unread) {
     JudgeLoad(j);
     JudgeSteps(j);
     JudgeName(j);
+    // The delays' bounds before the format's check of the largest delay,
+    // which takes the most delay as right.
+    JudgeDelays(j);
     JudgeFormat(j);
+    std::stable_sort(j.checked.problems.begin(), j.checked.problems.end(),
+                     [](const Problem& a, const Problem& b) { return a.setting < b.setting; });
     AddNotes(j);
     return std::move(j.checked);
 }

@@ -48,6 +48,9 @@ inline constexpr double kWarnedVoltage = 400;
 // How close the share (or power) at an inverse row's cut-off must come to
 // the one wanted, relative to it.
 inline constexpr double kInverseTolerance = 1e-9;
+// The least and the most delay of a C header's entries (µs), whole numbers:
+// 0 to the largest of 16 bits but one, which is CUTOFF_DELAY_NEVER.
+inline constexpr Range kDelayClampRange{0, 65534};
 // Class A's limits are set for these mains and for equipment whose full
 // current is at most cutoff::kClassAMaxCurrentA: elsewhere the harmonic
 // currents still flow, but its limits, verdicts and the largest load within
@@ -67,6 +70,10 @@ enum class ProblemKind : std::uint8_t {
     kHeaderWithGrid,          // the C header asked for grid values
     kHeaderWithSpectrum,      // the C header asked for the spectrum
     kDelayTooLong,            // a delay beyond the C header's 16 bits
+    kDelayOutOfRange,         // a least or most delay outside kDelayClampRange
+    kDelayNotWhole,           // … not in whole microseconds
+    kDelayWithoutHeader,      // … for a table other than the C header
+    kDelaysCrossed,           // the most delay below the least
     kNameNotIdentifier,
     kNameTaken,               // a keyword, reserved, or a name of a header or compiler
 };

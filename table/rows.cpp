@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rows.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "checks.h"
@@ -38,5 +39,13 @@ cutoff::Spectrum SpectrumOf(const cutoff::Mains& mains, const cutoff::Load& load
 }
 
 double DelayUs(const cutoff::Row& row) { return std::round(row.time_ms * 1000); }
+
+double HeaderEntryUs(const Settings& settings, const cutoff::Row& row) {
+    if (!(row.share_percent > 0)) return kDelayNever;
+    double delay = DelayUs(row);
+    if (settings.min_delay_us) delay = std::max(delay, *settings.min_delay_us);
+    if (settings.max_delay_us) delay = std::min(delay, *settings.max_delay_us);
+    return delay;
+}
 
 }  // namespace tarvel::table

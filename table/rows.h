@@ -2,6 +2,8 @@
 // The rows of a table of cut-offs, one for each value of its steps.
 #pragma once
 
+#include <string_view>
+
 #include "cutoff.h"
 #include "harmonics.h"
 #include "settings.h"
@@ -23,8 +25,19 @@ cutoff::GridSide GridSideOf(const Settings& settings, const cutoff::Row& row);
 cutoff::Spectrum SpectrumOf(const cutoff::Mains& mains, const cutoff::Load& load, const cutoff::Row& row);
 
 // A controller's delay from the zero crossing in whole microseconds,
-// rounded to nearest, and the most that 16 bits hold.
-inline constexpr double kMaxDelayUs = 65535;
+// rounded to nearest, and the most that the C header holds: 16 bits but
+// their largest value, CUTOFF_DELAY_NEVER.
+inline constexpr double kMaxDelayUs = 65534;
 double DelayUs(const cutoff::Row& row);
+
+// The C header's entry for a share of 0: no firing in that half-wave (a
+// delay of the whole half-wave would fire at the next zero crossing, at
+// full power). No delay equals it, the checks keep them at kMaxDelayUs.
+inline constexpr std::string_view kDelayNeverName = "CUTOFF_DELAY_NEVER";
+inline constexpr unsigned kDelayNever = 0xFFFF;
+
+// A row's entry in the C header: kDelayNever for a share of 0, else its
+// delay within the settings' least and most.
+double HeaderEntryUs(const Settings& settings, const cutoff::Row& row);
 
 }  // namespace tarvel::table

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,10 +37,14 @@ struct Settings {
     // In place of the rows the spectrum of the current for the one cut-off
     // that the steps give, with the grid values and the Class A verdict.
     bool harmonics = false;
+    // The C header's delays other than CUTOFF_DELAY_NEVER raised to the
+    // least and lowered to the most, in whole microseconds; none: as computed.
+    std::optional<double> min_delay_us;
+    std::optional<double> max_delay_us;
 };
 
 // What a problem or a note is about: the order in which they are given.
-enum class Setting : std::uint8_t { kFrequency, kVoltage, kLoad, kSteps, kName, kFormat };
-inline constexpr std::size_t kSettingCount = 6;
+enum class Setting : std::uint8_t { kFrequency, kVoltage, kLoad, kSteps, kName, kFormat, kMinDelay, kMaxDelay };
+inline constexpr std::size_t kSettingCount = 8;
 
 }  // namespace tarvel::table

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -13,6 +14,7 @@
 #include "number_reading.h"
 #include "quoted_text.h"
 #include "step_list.h"
+#include "translation.h"
 
 namespace tarvel::table {
 namespace {
@@ -41,6 +43,8 @@ struct Options {
     ValueOption time{"--time", "--time"};
     ValueOption format{"--format", "--format"};
     ValueOption name{"--name", "--name"};
+    ValueOption min_delay{"--min-delay", "--min-delay"};
+    ValueOption max_delay{"--max-delay", "--max-delay"};
     // Flags, taken like the rest so that a value given to one is an error
     // of ours too (CLI11 would read "--help=no" as no help).
     ValueOption grid{"--grid", "--grid"};
@@ -48,9 +52,9 @@ struct Options {
     ValueOption help{"-h,--help", "--help"};
     ValueOption version{"--version", "--version"};
 
-    std::array<ValueOption*, 15> All() {
-        return {&frequency, &voltage, &power,  &current, &resistance, &share, &watts,  &angle,
-                &time,      &format,  &name,   &grid,    &harmonics,  &help,  &version};
+    std::array<ValueOption*, 17> All() {
+        return {&frequency, &voltage, &power,     &current,   &resistance, &share, &watts,  &angle,    &time,
+                &format,    &name,    &min_delay, &max_delay, &grid,       &harmonics, &help, &version};
     }
     bool IsFlag(const ValueOption* o) const {
         return o == &grid || o == &harmonics || o == &help || o == &version;
@@ -213,10 +217,17 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         else note(Setting::kFormat, Quoted(o.format.values.front()) + " — нет такого формата (text, csv, json или c)");
     }
     if (o.name.given()) s.name = o.name.values.front();
+    for (auto [v, setting, into] : {std::tuple{&o.min_delay, Setting::kMinDelay, &s.min_delay_us},
+                                    std::tuple{&o.max_delay, Setting::kMaxDelay, &s.max_delay_us}}) {
+        if (!v->given()) continue;
+        double value = 0;
+        number(v, setting, value);
+        *into = value;
+    }
 
     const std::array<std::string_view, kSettingCount> option_of = {
         o.frequency.name, o.voltage.name, load ? load->name : "", steps ? steps->name : o.share.name,
-        o.name.name, o.format.name,
+        o.name.name, o.format.name, o.min_delay.name, o.max_delay.name,
     };
     const Checked checked = Check(s, unread);
     for (std::size_t i = 0; i < unreadable.size(); ++i) {
@@ -293,7 +304,13 @@ const char* HelpText() {
   --name ИМЯ            имя массива для --format c, по умолчанию cutoff_delay_us:
                         обычное имя для C и C++ (не ключевое слово, не main,
                         без _ в начале и без __, не имя из <stdint.h>)
-  -h, --help            эта справка
+)" + std::string(_("  --min-delay US        for --format c: the least delay, us (0 to 65534),\n"
+                   "                        to which the entries below it are raised, where\n"
+                   "                        a triac needs time for its current to latch\n"
+                   "  --max-delay US        the most delay, us (0 to 65534, not below\n"
+                   "                        --min-delay), to which the entries above it are\n"
+                   "                        lowered; a share of 0 is always CUTOFF_DELAY_NEVER\n"
+                   "                        (0xFFFF): do not fire in that half-wave\n")) + R"(  -h, --help            эта справка
   --version             версия программы
 
 Примеры:

@@ -313,7 +313,9 @@ private slots:
             << "Выше пределов класса A гармоники 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39.";
         QTest::newRow("over, one order") << "power" << "759" << "50" << "Выше пределов класса A гармоника 15.";
         QTest::newRow("not covered above 16 A")
-            << "power" << "5000" << "50" << "Класс A не распространяется на эту нагрузку: её полный ток 21.74 А больше 16 А.";
+            << "power" << "5000" << "50"
+            << "Class A is undefined here: its limits are set for 220–240 V mains at 50 or 60 Hz and for equipment up "
+               "to 16 A, but the load's full current is 21.74 A.";
         QTest::newRow("no load") << "none" << "" << "50"
                                  << "Для сравнения с пределами класса A нужна нагрузка (мощность, ток или сопротивление).";
     }
