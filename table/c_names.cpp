@@ -65,11 +65,17 @@ bool In(std::string_view name, const auto& list) {
 
 }  // namespace
 
-std::string GuardName(std::string_view name) {
-    std::string guard;
-    for (char c : name) guard += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    return guard + "_H";
+namespace {
+std::string Capitals(std::string_view name) {
+    std::string text;
+    for (char c : name) text += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    return text;
 }
+}  // namespace
+
+std::string GuardName(std::string_view name) { return Capitals(name) + "_H"; }
+
+std::string PeriodDefineName(std::string_view name) { return Capitals(name) + "_PERIOD"; }
 
 CNameVerdict JudgeCName(std::string_view name) {
     bool identifier = !name.empty();

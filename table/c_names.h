@@ -12,6 +12,8 @@ namespace tarvel::table {
 
 // The header's include guard for an array name: the name in capitals, _H.
 std::string GuardName(std::string_view name);
+// The burst header's define of the pattern's period: the name in capitals, _PERIOD.
+std::string PeriodDefineName(std::string_view name);
 
 enum class CNameVerdict {
     kOrdinary,       // fit for the array

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "burst_texts.h"
 #include "c_names.h"
 #include "columns.h"
 #include "harmonics.h"
@@ -208,6 +209,17 @@ void JudgeName(Judging& j) {
     j.Refuse(Setting::kName, kind, Quoted(name) + " — " + why);
 }
 
+// The burst header's define, NAME_PERIOD, is a name of the header too.
+void JudgeBurstDefine(Judging& j) {
+    const Settings& s = j.s;
+    if (j.unread.Has(Setting::kName) || !s.burst.period || s.format != Format::kC || j.checked.Of(Setting::kName))
+        return;
+    const std::string define = PeriodDefineName(s.name);
+    if (JudgeCName(define) != CNameVerdict::kOrdinary)
+        j.Refuse(Setting::kName, ProblemKind::kNameTaken,
+                 Filled(_("{1} makes the define {2}, which is no ordinary name for C"), {Quoted(s.name), define}));
+}
+
 // The largest delay of the table in whole microseconds: the row with the
 // latest cut-off, the lowest share or power or the highest angle or time,
 // lowered to the most delay where one is given. A share of 0 is written as
@@ -239,7 +251,7 @@ void JudgeDelays(Judging& j) {
         } else if (*delay != std::floor(*delay)) {
             kind = ProblemKind::kDelayNotWhole;
             problem = Filled(_("the delay {1} µs is not a whole number of microseconds"), {Exact(*delay)});
-        } else if (!j.unread.Has(Setting::kFormat) && s.format != Format::kC) {
+        } else if (!j.unread.Has(Setting::kFormat) && (s.format != Format::kC || s.burst.Asked())) {
             kind = ProblemKind::kDelayWithoutHeader;
             problem = _("only the delays of a C header are kept within bounds, and this table is not one");
         }
@@ -256,6 +268,7 @@ void JudgeDelays(Judging& j) {
 void JudgeFormat(Judging& j) {
     const Settings& s = j.s;
     if (j.unread.Has(Setting::kFormat) || s.format != Format::kC) return;
+    if (s.burst.Asked()) return;  // JudgeBurst's
     if (s.harmonics)
         return j.Refuse(Setting::kFormat, ProblemKind::kHeaderWithSpectrum,
                         "спектр гармоник не записать заголовком C: в нём только задержки");
@@ -269,6 +282,86 @@ void JudgeFormat(Judging& j) {
         j.Refuse(Setting::kFormat, ProblemKind::kDelayTooLong,
                  "задержка " + Number(delay) + " мкс не помещается в 16 бит (больше " + Number(kMaxDelayUs) +
                      " мкс, так бывает при частоте ниже " + Number(RoundToDigits(500'000 / kMaxDelayUs, 2)) + " Гц)");
+}
+
+// A whole number of cycles within kBurstPeriodRange.
+bool WholePeriod(double m) { return kBurstPeriodRange.Holds(m) && m == std::floor(m); }
+
+std::string PeriodProblem(double m) {
+    return Filled(_("period {1} cycles is not a whole number from {2} to {3}"),
+                  {Number(m), Number(kBurstPeriodRange.low), Number(kBurstPeriodRange.high)});
+}
+
+// Burst firing's options: each apart from phase angle's, and the flicker
+// verdict's scope as a note. After the notes of the settings before it.
+void JudgeBurst(Judging& j) {
+    const Settings& s = j.s;
+    const Burst& b = s.burst;
+    if (j.unread.Has(Setting::kBurst)) return;
+    const auto refuse = [&](ProblemKind kind, std::string message) {
+        j.Refuse(Setting::kBurst, kind, std::move(message));
+    };
+    if (!b.Asked()) {
+        if (b.spread || b.impedance || b.periods)
+            refuse(ProblemKind::kBurstWithoutBurst, _("applies only with --burst or --compare"));
+        return;
+    }
+    if (b.period && b.compare)
+        return refuse(ProblemKind::kCompareWithBurst,
+                      _("the comparison takes its periods from --periods, not from --burst"));
+    if (b.period && !WholePeriod(*b.period)) return refuse(ProblemKind::kBurstPeriodOutOfRange, PeriodProblem(*b.period));
+    if (s.steps_kind == StepsKind::kAngle || s.steps_kind == StepsKind::kTime)
+        return refuse(ProblemKind::kBurstWithCutoffs,
+                      _("burst firing switches whole mains cycles and has no cut-off: give wanted shares (--share) "
+                        "or powers (--watts)"));
+    if (s.grid)
+        return refuse(ProblemKind::kBurstWithGrid,
+                      _("the grid values are those of phase angle: burst firing draws no harmonic currents"));
+    if (s.harmonics)
+        return refuse(ProblemKind::kBurstWithSpectrum,
+                      _("the spectrum of the current is that of phase angle: burst firing draws no harmonic currents"));
+    if (b.impedance) {
+        const burst::SupplyImpedance& z = *b.impedance;
+        if (!kImpedanceRange.Holds(z.resistance_ohm) || !kImpedanceRange.Holds(z.reactance_ohm) ||
+            (z.resistance_ohm == 0 && z.reactance_ohm == 0))
+            return refuse(ProblemKind::kImpedanceOutOfRange,
+                          Filled(_("supply impedance {1} + j{2} Ohm: each part from 0 to {3} Ohm, not both 0"),
+                                 {Number(z.resistance_ohm), Number(z.reactance_ohm), Number(kImpedanceRange.high)}));
+    }
+    if (b.periods) {
+        if (b.periods->size() > kMaxComparedPeriods)
+            return refuse(ProblemKind::kPeriodsOutOfRange,
+                          Filled(_("at most {1} periods are compared, and {2} are given"),
+                                 {std::to_string(kMaxComparedPeriods), std::to_string(b.periods->size())}));
+        for (std::size_t i = 0; i < b.periods->size(); ++i)
+            if (!WholePeriod((*b.periods)[i]))
+                return refuse(ProblemKind::kPeriodsOutOfRange, PeriodProblem((*b.periods)[i]));
+    }
+    if (b.compare) {
+        if (!cutoff::HasLoad(s.load))
+            return refuse(ProblemKind::kCompareNeedsLoad,
+                          _("the comparison needs a load (power, current or resistance): flicker and Class A are "
+                            "the heater's"));
+        if (s.steps.size() != 1)
+            return refuse(ProblemKind::kCompareNeedsOneStep,
+                          Filled(_("the comparison needs one value of the steps, and {1} are given"),
+                                 {std::to_string(s.steps.size())}));
+        if (s.format == Format::kC)
+            return refuse(ProblemKind::kCompareInHeader,
+                          _("the comparison cannot be written as a C header: it holds on-cycles only"));
+    }
+    // The meter runs where there is a heater.
+    if (!cutoff::HasLoad(s.load) || !j.frequency_ok) return;
+    if (!kFlickerFrequencyRange.Holds(s.mains.frequency_hz))
+        return refuse(ProblemKind::kFlickerFrequencyOutOfRange,
+                      Filled(_("the flickermeter reads mains from {1} to {2} Hz, and the frequency is {3} Hz"),
+                             {Number(kFlickerFrequencyRange.low), Number(kFlickerFrequencyRange.high),
+                              Number(s.mains.frequency_hz)}));
+    if (!j.checked.ok() || !j.voltage_ok || !j.load_ok) return;
+    const burst::FlickerScope scope = burst::ScopeOf(s.mains, cutoff::FullCurrentA(s.mains, s.load));
+    if (scope != burst::FlickerScope::kCovered)
+        j.checked.notes.push_back({Setting::kBurst, NoteKind::kUndefinedOutsideScope,
+                                   Filled(_("the flicker verdict is undefined: {1}"), {FlickerScopeText(scope)})});
 }
 
 // The findings that refuse nothing go here, setting by setting, once the
@@ -311,10 +404,12 @@ Checked Check(const Settings& settings, Unread unread) {
     // The delays' bounds before the format's check of the largest delay,
     // which takes the most delay as right.
     JudgeDelays(j);
+    JudgeBurstDefine(j);
     JudgeFormat(j);
     std::stable_sort(j.checked.problems.begin(), j.checked.problems.end(),
                      [](const Problem& a, const Problem& b) { return a.setting < b.setting; });
     AddNotes(j);
+    JudgeBurst(j);
     return std::move(j.checked);
 }
 

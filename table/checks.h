@@ -13,6 +13,7 @@
 // to an infinity; the messages give the range.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,6 +46,14 @@ inline constexpr double kSmallestShare = 1e-5;
 // From this mains voltage on (V) the settings are computed with a warning,
 // as the calculator warns.
 inline constexpr double kWarnedVoltage = 400;
+// Burst firing: the period of a pattern in whole mains cycles, each part of
+// the supply impedance (Ohm, not both 0), the frequencies at which the
+// flickermeter reads a mains (it is made for 50 and 60 Hz), and how many
+// periods one comparison takes (each costs the meter two runs).
+inline constexpr Range kBurstPeriodRange{1, 100'000};
+inline constexpr Range kImpedanceRange{0, 1e3};
+inline constexpr Range kFlickerFrequencyRange{40, 70};
+inline constexpr std::size_t kMaxComparedPeriods = 100;
 // How close the share (or power) at an inverse row's cut-off must come to
 // the one wanted, relative to it.
 inline constexpr double kInverseTolerance = 1e-9;
@@ -76,6 +85,19 @@ enum class ProblemKind : std::uint8_t {
     kDelaysCrossed,           // the most delay below the least
     kNameNotIdentifier,
     kNameTaken,               // a keyword, reserved, or a name of a header or compiler
+    // Burst firing (Setting::kBurst), each naming its own option.
+    kBurstPeriodOutOfRange,   // M not whole or outside kBurstPeriodRange
+    kBurstWithCutoffs,        // --angle or --time: burst firing has no cut-off
+    kBurstWithGrid,           // the phase angle's grid values
+    kBurstWithSpectrum,       // … or its spectrum
+    kBurstWithoutBurst,       // a burst option without --burst or --compare
+    kCompareWithBurst,        // --compare takes its periods from --periods
+    kCompareNeedsLoad,
+    kCompareNeedsOneStep,
+    kCompareInHeader,         // the C header holds patterns only
+    kImpedanceOutOfRange,
+    kPeriodsOutOfRange,       // one of --periods
+    kFlickerFrequencyOutOfRange,  // the meter run on mains it is not made for
 };
 
 struct Problem {

@@ -70,6 +70,10 @@ std::string ForReading(Column column, double value);
 // The same into out, at least kMaxNumberText chars; returns the length.
 std::size_t ForReadingTo(char* out, Column column, double value);
 
+// The JSON inputs' key of the load as it was given: power_w, current_a or
+// resistance_ohm (empty without a load).
+std::string_view LoadKey(cutoff::LoadKind kind);
+
 // The spectrum's last column: whether an order is within its limit.
 inline constexpr std::string_view kWithinLimitKey = "within_limit";
 inline constexpr std::string_view kWithinLimitHeading = "в пределах";

@@ -18,16 +18,6 @@
 namespace tarvel::table {
 namespace {
 
-std::string_view LoadKey(cutoff::LoadKind kind) {
-    switch (kind) {
-        case cutoff::LoadKind::kPower: return "power_w";
-        case cutoff::LoadKind::kCurrent: return "current_a";
-        case cutoff::LoadKind::kResistance: return "resistance_ohm";
-        case cutoff::LoadKind::kNone: break;
-    }
-    return {};
-}
-
 // "key": as the JSON library escapes it.
 std::string KeyText(std::string_view key) {
     std::string text;
@@ -83,6 +73,16 @@ private:
 };
 
 }  // namespace
+
+std::string_view LoadKey(cutoff::LoadKind kind) {
+    switch (kind) {
+        case cutoff::LoadKind::kPower: return "power_w";
+        case cutoff::LoadKind::kCurrent: return "current_a";
+        case cutoff::LoadKind::kResistance: return "resistance_ohm";
+        case cutoff::LoadKind::kNone: break;
+    }
+    return {};
+}
 
 std::unique_ptr<TableWriter> MakeJsonWriter(const Settings& settings, std::ostream& out) {
     return std::make_unique<JsonWriter>(settings, out);

@@ -7,8 +7,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "burst_pattern.h"
 #include "cutoff.h"
+#include "supply_impedance.h"
 #include "step_list.h"
 
 namespace tarvel::table {
@@ -22,6 +25,27 @@ enum class Format : std::uint8_t { kText, kCsv, kJson, kC };
 
 inline constexpr std::string_view kDefaultSteps = "0:100:10";
 inline constexpr std::string_view kDefaultName = "cutoff_delay_us";
+
+inline constexpr std::string_view kDefaultBurstName = "burst_on_cycles";
+
+struct Burst {
+    std::optional<double> period;  // --burst M
+    bool compare = false;
+    std::optional<burst::Spread> spread;
+    std::optional<burst::SupplyImpedance> impedance;  // at the mains frequency
+    std::optional<StepList> periods;                  // compared in place of the usual ones
+
+    bool Asked() const { return period || compare; }
+    std::int64_t Period() const { return period ? static_cast<std::int64_t>(*period) : 0; }
+    burst::Spread SpreadOr() const { return spread.value_or(burst::Spread::kEven); }
+    // The impedance given, or the reference one with its reactance at 50 Hz.
+    burst::SupplyImpedance Impedance(double frequency_hz) const {
+        if (!impedance) return burst::kReferenceImpedance;
+        burst::SupplyImpedance z = *impedance;
+        z.at_frequency_hz = frequency_hz;
+        return z;
+    }
+};
 
 struct Settings {
     cutoff::Mains mains;
@@ -37,6 +61,11 @@ struct Settings {
     // In place of the rows the spectrum of the current for the one cut-off
     // that the steps give, with the grid values and the Class A verdict.
     bool harmonics = false;
+    // Burst firing in place of phase angle, as the options gave it: the
+    // rows for the wanted shares or powers as N whole cycles on out of
+    // every burst_period (a whole number when right), or the two ways side
+    // by side for one wanted share (compare). The rest only with either.
+    Burst burst;
     // The C header's delays other than CUTOFF_DELAY_NEVER raised to the
     // least and lowered to the most, in whole microseconds; none: as computed.
     std::optional<double> min_delay_us;
@@ -44,7 +73,7 @@ struct Settings {
 };
 
 // What a problem or a note is about: the order in which they are given.
-enum class Setting : std::uint8_t { kFrequency, kVoltage, kLoad, kSteps, kName, kFormat, kMinDelay, kMaxDelay };
-inline constexpr std::size_t kSettingCount = 8;
+enum class Setting : std::uint8_t { kFrequency, kVoltage, kLoad, kSteps, kName, kFormat, kMinDelay, kMaxDelay, kBurst };
+inline constexpr std::size_t kSettingCount = 9;
 
 }  // namespace tarvel::table

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table_writer.h"
 
+#include "burst_writers.h"
 #include "rows.h"
 #include "spectrum_writers.h"
 
@@ -18,6 +19,7 @@ std::unique_ptr<TableWriter> MakeTableWriter(const Settings& settings, std::ostr
 
 void WriteTable(const Settings& settings, std::ostream& out) {
     if (settings.harmonics) return WriteSpectrum(settings, out);
+    if (settings.burst.Asked()) return WriteBurstTable(settings, out);
     const auto writer = MakeTableWriter(settings, out);
     writer->Begin();
     const std::size_t rows = settings.steps.size();

@@ -51,13 +51,20 @@ struct Options {
     ValueOption harmonics{"--harmonics", "--harmonics"};
     ValueOption help{"-h,--help", "--help"};
     ValueOption version{"--version", "--version"};
+    // Burst firing.
+    ValueOption burst{"--burst", "--burst"};
+    ValueOption spread{"--spread", "--spread"};
+    ValueOption impedance{"--impedance", "--impedance"};
+    ValueOption periods{"--periods", "--periods"};
+    ValueOption compare{"--compare", "--compare"};
 
-    std::array<ValueOption*, 17> All() {
-        return {&frequency, &voltage, &power,     &current,   &resistance, &share, &watts,  &angle,    &time,
-                &format,    &name,    &min_delay, &max_delay, &grid,       &harmonics, &help, &version};
+    std::array<ValueOption*, 22> All() {
+        return {&frequency, &voltage,   &power,     &current, &resistance, &share, &watts,  &angle,
+                &time,      &format,    &name,      &min_delay, &max_delay, &grid, &harmonics, &help,
+                &version,   &burst,     &spread,    &impedance, &periods,   &compare};
     }
     bool IsFlag(const ValueOption* o) const {
-        return o == &grid || o == &harmonics || o == &help || o == &version;
+        return o == &grid || o == &harmonics || o == &help || o == &version || o == &compare;
     }
 };
 
@@ -119,6 +126,59 @@ std::vector<std::string> JoinNegativeValues(Options& o, int argc, const char* co
         args.push_back(std::move(arg));
     }
     return args;
+}
+
+// Burst firing's options read into the settings; what cannot be read told
+// to noted with its option.
+template <typename Note>
+void ReadBurstOptions(Options& o, Settings& s, const Note& noted) {
+    Burst& b = s.burst;
+    b.compare = o.compare.given();
+    if (o.burst.given()) {
+        const NumberReading r = ReadNumber(o.burst.values.front());
+        if (r.ok()) b.period = r.value;
+        noted(o.burst, r.problem);
+        if (!o.name.given()) s.name = kDefaultBurstName;
+    }
+    if (o.spread.given()) {
+        const std::string_view spread = TrimBlanks(o.spread.values.front());
+        if (spread == "even") b.spread = burst::Spread::kEven;
+        else if (spread == "block") b.spread = burst::Spread::kBlock;
+        else noted(o.spread, Filled(_("{1} — no such rule (even or block)"), {Quoted(o.spread.values.front())}));
+    }
+    if (o.impedance.given()) {
+        const std::string& text = o.impedance.values.front();
+        const std::size_t comma = text.find(',');
+        if (comma == std::string::npos || text.find(',', comma + 1) != std::string::npos)
+            return noted(o.impedance, Filled(_("{1} is not R,X: two numbers in ohms with a comma between them"),
+                                             {Quoted(text)}));
+        const NumberReading r = ReadNumber(text.substr(0, comma));
+        const NumberReading x = ReadNumber(text.substr(comma + 1));
+        if (!r.ok() || !x.ok()) return noted(o.impedance, r.ok() ? x.problem : r.problem);
+        b.impedance = burst::SupplyImpedance{r.value, x.value, s.mains.frequency_hz};
+    }
+    if (o.periods.given()) {
+        StepListReading r = ReadStepList(o.periods.values.front());
+        if (r.ok()) b.periods = std::move(r.list);
+        noted(o.periods, r.problem);
+    }
+}
+
+// The option a burst problem names.
+std::string_view BurstOptionOf(Options& o, const ValueOption* steps, ProblemKind kind) {
+    switch (kind) {
+        case ProblemKind::kBurstPeriodOutOfRange: return o.burst.name;
+        case ProblemKind::kBurstWithCutoffs: return steps ? steps->name : o.burst.name;
+        case ProblemKind::kBurstWithGrid: return o.grid.name;
+        case ProblemKind::kBurstWithSpectrum: return o.harmonics.name;
+        case ProblemKind::kBurstWithoutBurst:
+            return o.spread.given() ? o.spread.name : o.impedance.given() ? o.impedance.name : o.periods.name;
+        case ProblemKind::kImpedanceOutOfRange: return o.impedance.name;
+        case ProblemKind::kPeriodsOutOfRange: return o.periods.name;
+        case ProblemKind::kFlickerFrequencyOutOfRange: return o.frequency.name;
+        default: break;
+    }
+    return o.compare.name;
 }
 
 }  // namespace
@@ -225,9 +285,16 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         *into = value;
     }
 
+    std::string_view burst_option;  // the burst option that could not be read
+    ReadBurstOptions(o, s, [&](ValueOption& v, std::string problem) {
+        if (problem.empty() || unread.Has(Setting::kBurst)) return;
+        burst_option = v.name;
+        note(Setting::kBurst, std::move(problem));
+    });
+
     const std::array<std::string_view, kSettingCount> option_of = {
         o.frequency.name, o.voltage.name, load ? load->name : "", steps ? steps->name : o.share.name,
-        o.name.name, o.format.name, o.min_delay.name, o.max_delay.name,
+        o.name.name, o.format.name, o.min_delay.name, o.max_delay.name, burst_option,
     };
     const Checked checked = Check(s, unread);
     for (std::size_t i = 0; i < unreadable.size(); ++i) {
@@ -246,7 +313,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             case ProblemKind::kHeaderWithSpectrum: return Error(o.harmonics.name, problem->message);
             case ProblemKind::kHeaderWithGrid: return Error(o.grid.name, problem->message);
             case ProblemKind::kDelayTooLong: return Error("--format c", problem->message);
-            default: break;
+            case ProblemKind::kCompareNeedsOneStep:
+                if (!steps) return Error(o.compare.name, _("needs one wanted value: --share or --watts with one value"));
+                return Error(steps->name, problem->message);
+            default:
+                if (setting == Setting::kBurst) return Error(BurstOptionOf(o, steps, problem->kind), problem->message);
+                break;
         }
         return Error(option_of[i], problem->message);
     }
@@ -254,10 +326,54 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     return c;
 }
 
+namespace {
+
+std::string BurstUsage() {
+    return _("               [--burst M | --compare [--periods LIST]] [--spread RULE] [--impedance R,X]\n");
+}
+
+// Burst firing's part of the help, translated as one text.
+std::string BurstHelp() {
+    return _("Burst firing, whole mains cycles switched at the zero crossing (not with --grid,\n"
+             "--harmonics, --angle or --time):\n"
+             "  --burst M             in place of cut-offs, for each wanted share or power N\n"
+             "                        whole cycles on out of every M (1 to 100000): share,\n"
+             "                        N, M, power, voltage, current, voltage changes a minute,\n"
+             "                        the step d, Pst by the IEC 61000-4-15 flickermeter, Pst\n"
+             "                        by the formula (where changes are 1 s apart or more),\n"
+             "                        Plt, whether it meets the flicker limits (Pst <= 1,\n"
+             "                        Plt <= 0.65, d <= 3.3 %) and the largest heater within\n"
+             "                        each; without a load the first three and the changes.\n"
+             "                        --format c: the N of each step (--name names the array,\n"
+             "                        and NAME_PERIOD in capitals its M)\n"
+             "  --spread RULE         even: the on-cycles spread evenly (by default),\n"
+             "                        block: in one block at the start of the period\n"
+             "  --impedance R,X       the supply impedance in ohms at the mains frequency, by\n"
+             "                        default the IEC 60725 reference 0.4,0.25 (at 50 Hz)\n"
+             "  --compare             for one wanted share or power of a load: phase angle\n"
+             "                        (its cut-off, Class A, the largest heater within it)\n"
+             "                        beside burst firing (each rule and period; the shortest\n"
+             "                        block periods within Pst <= 1 and Plt <= 0.65)\n"
+             "  --periods LIST        the periods compared, by default 2,10,50,100,500,1000,3000\n"
+             "The flicker verdict holds for 220 to 250 V mains at 50 Hz and up to 16 A, and is\n"
+             "undefined elsewhere; the figures are a calculation for a purely resistive load\n"
+             "behind the supply impedance, not a measurement.\n");
+}
+
+std::string BurstExamples() {
+    return _("  tarvel-table -u 230 -p 2000 --share 50 --compare\n"
+             "      phase angle or burst firing for a 2 kW heater at half power\n"
+             "  tarvel-table --share 0:100:1 --burst 100 --format c > burst_on_cycles.h\n"
+             "      101 patterns of 100 cycles for a zero-cross relay\n");
+}
+
+}  // namespace
+
 const char* HelpText() {
     static const std::string text = std::string(R"(Использование:
   tarvel-table [-f ГЦ] [-u ВОЛЬТ] [-p ВАТТ | -i АМПЕР | -r ОМ] [ШАГИ]
                [--grid] [--harmonics] [--format ФОРМАТ] [--name ИМЯ]
+)" + BurstUsage() + R"(
 
 Таблица отсечек для фазового регулирования резистивной нагрузки (например,
 обогревателя): для каждого шага угол и время отсечки и доля полной мощности,
@@ -295,8 +411,7 @@ const char* HelpText() {
                         отсечки (ШАГИ из одного значения): доля от основной,
                         а с нагрузкой ток, предел класса A и в пределах ли он
 
-)") + std::string(kClassANote) + R"(
-
+)") + std::string(kClassANote) + "\n\n" + BurstHelp() + R"(
 Вывод:
   --format ФОРМАТ       text — таблица для чтения (по умолчанию),
                         csv — CSV по RFC 4180, json — JSON,
@@ -327,6 +442,7 @@ const char* HelpText() {
   tarvel-table -u 230 -p 1000 --angle 90 --harmonics
       гармоники обогревателя на 1 кВт при отсечке 90°: порядки 15–39 выше
       пределов класса A
+)" + BurstExamples() + R"(
 
 Ошибка в параметрах: сообщение в стандартный поток ошибок и код выхода 2.
 )";

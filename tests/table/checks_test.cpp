@@ -199,6 +199,62 @@ void ExpectComputable(double v, const std::string& what) {
 // At the corners of the ranges each figure of every row is computable, and
 // the power, voltage and current after regulation are those of a resistive
 // load: P0·share, U·√share, I0·√share (I0 = P0/U).
+// Burst firing's settings: each problem of its own kind, last in the
+// settings' order; a heater outside the flicker standard a note, not a
+// problem.
+TEST(Check, BurstFiringsProblemsAndNote) {
+    const cutoff::Mains k230V{50, 230};
+    const cutoff::Load heater{LoadKind::kPower, 2000};
+    const auto burst = [&](double m) {
+        Settings s = Make(k230V, heater, StepsKind::kShare, "50");
+        s.burst.period = m;
+        return s;
+    };
+    const auto kind_of = [](const Settings& s) {
+        const Checked c = Check(s);
+        EXPECT_EQ(c.problems.size(), 1u);
+        EXPECT_EQ(c.problems.empty() ? Setting::kFrequency : c.problems.back().setting, Setting::kBurst);
+        return c.problems.empty() ? ProblemKind::kFrequencyOutOfRange : c.problems.back().kind;
+    };
+    for (double m : {0.0, 1.5, 1e9, -1.0, 100'001.0}) EXPECT_EQ(kind_of(burst(m)), ProblemKind::kBurstPeriodOutOfRange) << m;
+    for (double m : {1.0, 2.0, 100'000.0}) EXPECT_TRUE(Check(burst(m)).ok()) << m;
+    Settings angle = burst(10);
+    angle.steps_kind = StepsKind::kAngle;
+    EXPECT_EQ(kind_of(angle), ProblemKind::kBurstWithCutoffs);
+    for (const auto& [r, x] : {std::pair{0.0, 0.0}, std::pair{-0.1, 0.25}, std::pair{0.4, -0.1}, std::pair{2e3, 0.0}}) {
+        Settings z = burst(10);
+        z.burst.impedance = burst::SupplyImpedance{r, x, 50};
+        EXPECT_EQ(kind_of(z), ProblemKind::kImpedanceOutOfRange) << r << " " << x;
+    }
+    Settings spread = Make(k230V, heater, StepsKind::kShare, "50");
+    spread.burst.spread = burst::Spread::kBlock;
+    EXPECT_EQ(kind_of(spread), ProblemKind::kBurstWithoutBurst);
+    Settings compare = Make(k230V, {}, StepsKind::kShare, "50");
+    compare.burst.compare = true;
+    EXPECT_EQ(kind_of(compare), ProblemKind::kCompareNeedsLoad);
+    compare.load = heater;
+    compare.steps = ReadStepList("10,20").list;
+    EXPECT_EQ(kind_of(compare), ProblemKind::kCompareNeedsOneStep);
+    compare.steps = ReadStepList("50").list;
+    compare.burst.periods = ReadStepList("10,2.5").list;
+    EXPECT_EQ(kind_of(compare), ProblemKind::kPeriodsOutOfRange);
+    // After the steps' own problem, as every setting after an earlier one.
+    Settings both = burst(0);
+    both.steps = ReadStepList("200").list;
+    const Checked c = Check(both);
+    ASSERT_EQ(c.problems.size(), 2u);
+    EXPECT_EQ(c.problems[0].setting, Setting::kSteps);
+    EXPECT_EQ(c.problems[1].setting, Setting::kBurst);
+    // 120 V mains: computed, the verdict undefined.
+    Settings low = burst(10);
+    low.mains.voltage_v = 120;
+    const Checked n = Check(low);
+    EXPECT_TRUE(n.ok());
+    ASSERT_EQ(n.notes.size(), 1u);
+    EXPECT_EQ(n.notes[0].kind, NoteKind::kUndefinedOutsideScope);
+    EXPECT_TRUE(Check(burst(10)).notes.empty());
+}
+
 TEST(Ranges, EveryFigureAtTheirCornersIsComputableAndRight) {
     const std::vector<double> frequencies = {kFrequencyRange.low, 50, kFrequencyRange.high};
     const std::vector<double> voltages = {kVoltageRange.low, 230, kVoltageRange.high};

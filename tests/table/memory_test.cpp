@@ -85,4 +85,36 @@ TEST(Memory, EveryFormatStreams) {
     }
 }
 
+// Burst rows stream too: without a load (the patterns alone) a million of
+// them, with one (a meter run each) thousands, and the comparison's memory
+// does not grow with the period.
+TEST(Memory, BurstRowsStream) {
+    for (const char* format : {"text", "csv", "json", "c"}) {
+        const TableRun small = RunTable({"--burst", "100000", "--share", "0:100:10", "--format", format});
+        const TableRun large = RunTable({"--burst", "100000", "--share", "0:100:0.0001", "--format", format});
+        ExpectRows(small, large, 11, 1'000'001);
+        RecordProperty(std::string("peak_kib_burst_") + format,
+                       std::to_string(small.peak_kib) + " / " + std::to_string(large.peak_kib));
+        EXPECT_LT(large.peak_kib - small.peak_kib, 1024) << format << ": " << small.peak_kib << " / " << large.peak_kib;
+    }
+    for (const char* format : {"text", "csv", "json"}) {
+        const std::vector<std::string> heater = {"-u", "230", "-p", "2000", "--burst", "100", "--format", format};
+        std::vector<std::string> few = heater, many = heater;
+        few.insert(few.end(), {"--share", "0:100:10"});
+        many.insert(many.end(), {"--share", "0:100:0.05"});
+        const TableRun small = RunTable(few);
+        const TableRun large = RunTable(many);
+        ExpectRows(small, large, 11, 2'001);
+        RecordProperty(std::string("peak_kib_burst_heater_") + format,
+                       std::to_string(small.peak_kib) + " / " + std::to_string(large.peak_kib));
+        EXPECT_LT(large.peak_kib - small.peak_kib, 1024) << format << ": " << small.peak_kib << " / " << large.peak_kib;
+    }
+    const TableRun short_periods = RunTable({"-u", "230", "-p", "2000", "--share", "50", "--compare", "--periods", "2,10"});
+    const TableRun long_periods =
+        RunTable({"-u", "230", "-p", "2000", "--share", "50", "--compare", "--periods", "50000,100000"});
+    RecordProperty("peak_kib_compare", std::to_string(short_periods.peak_kib) + " / " + std::to_string(long_periods.peak_kib));
+    EXPECT_LT(long_periods.peak_kib - short_periods.peak_kib, 1024)
+        << short_periods.peak_kib << " / " << long_periods.peak_kib;
+}
+
 }  // namespace

@@ -125,6 +125,7 @@ const BadInput kBadInputs[] = {
     {{"--format", "c", "--max-delay"}, "--max-delay", "не задано значение"},
     {{"--min-delay", "100"}, "--min-delay", "C header"},
     {{"--format", "csv", "--max-delay", "100"}, "--max-delay", "C header"},
+    {{"--burst", "10", "--format", "c", "--min-delay", "5"}, "--min-delay", "C header"},
     {{"--format", "c", "--name", "CUTOFF_DELAY_NEVER"}, "--name", "own macro"},
     {{"--format", "c", "-f", "7.62", "--max-delay", "65535"}, "--max-delay", "outside"},
     {{"-f", "1e-307"}, "--frequency", "вне пределов"},
