@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "class_a_verdict.h"
 
+#include "checks.h"
 #include "columns.h"
 
 namespace tarvel::table {
@@ -11,8 +12,7 @@ std::string ClassAVerdictText(const cutoff::Mains& mains, const cutoff::Load& lo
         case cutoff::ClassAVerdict::kNeedsLoad:
             return "Для сравнения с пределами класса A нужна нагрузка (мощность, ток или сопротивление).";
         case cutoff::ClassAVerdict::kNotCovered:
-            return "Класс A не распространяется на эту нагрузку: её полный ток " +
-                   ForReading(Column::kCurrent, cutoff::FullCurrentA(mains, load)) + " А больше 16 А.";
+            return ClassAScopeText(mains, load);
         case cutoff::ClassAVerdict::kWithin:
             return "В пределах класса A: гармоники 3–39 не выше своих пределов.";
         case cutoff::ClassAVerdict::kOver: break;

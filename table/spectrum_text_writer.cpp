@@ -2,6 +2,7 @@
 // The spectrum for a person: the cut-off and what the mains sees at it, a
 // table of the orders rounded for reading, the verdict of Class A naming
 // the orders above their limits, and what that comparison is.
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -27,9 +28,12 @@ std::string Head(const Settings& settings, const SpectrumOfRow& s) {
     text += "коэффициент мощности " + Shown(Column::kPowerFactor, grid.power_factor) + ", искажения тока " +
             Shown(Column::kThd, grid.thd_percent) + " %\n";
     const int binding = grid.class_a_max.binding_order;
-    text += "наибольшая нагрузка в пределах класса A " + Shown(Column::kClassAMax, grid.class_a_max.power_w) +
-            " Вт (её ограничивает " +
-            (binding ? "гармоника " + std::to_string(binding) : std::string("ток 16 А")) + ")\n";
+    text += "наибольшая нагрузка в пределах класса A " + Shown(Column::kClassAMax, grid.class_a_max.power_w);
+    // Outside Class A's scope it has no value, nor anything that binds it.
+    if (std::isfinite(grid.class_a_max.power_w))
+        text += std::string(" Вт (её ограничивает ") +
+                (binding ? "гармоника " + std::to_string(binding) : std::string("ток 16 А")) + ")";
+    text += '\n';
     return text;
 }
 
