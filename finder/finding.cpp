@@ -80,6 +80,7 @@ Finding findCutoff(const FinderInputs& in) {
     double wanted = 0;
     read(in.wanted, Input::kWanted, table::Setting::kSteps, wanted);
     s.steps = table::StepList(wanted, std::string(table::TrimBlanks(in.wanted)));
+    s.grid = true;  // the results show what the mains sees
 
     const table::Checked checked = table::Check(s, unread);
     for (const table::Problem& p : checked.problems) problemOf(f, boxOf(p)) = p.message;
@@ -94,7 +95,7 @@ Finding findCutoff(const FinderInputs& in) {
     }
     if (f.load && f.problem(Input::kLoad).empty() && right(table::Setting::kSteps)) {
         f.row = table::ComputeRow(*f.mains, *f.load, in.wanted_kind, wanted);
-        f.spectrum = cutoff::SpectrumAt(*f.mains, *f.load, *f.row);
+        f.spectrum = table::SpectrumOf(*f.mains, *f.load, *f.row);
     }
 
     table::StepListReading steps = readShareSteps(in.step);

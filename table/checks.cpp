@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "checks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "burst_texts.h"
 #include "c_names.h"
+#include "columns.h"
+#include "harmonics.h"
 #include "number_text.h"
 #include "quoted_text.h"
 #include "regulation.h"
@@ -221,6 +224,7 @@ void JudgeName(Judging& j) {
         case CNameVerdict::kLibrary: why = _("{1} is a name taken by <stdint.h> or the standard library"); break;
         case CNameVerdict::kPredefined: why = _("{1} is a macro that the compiler defines itself"); break;
         case CNameVerdict::kMain: why = _("{1} is the name of the program's main function"); break;
+        case CNameVerdict::kHeaderMacro: why = _("{1} is the header's own macro for a share of 0"); break;
     }
     j.Refuse(Setting::kName, kind, Filled(why, {Quoted(name)}));
 }
@@ -237,10 +241,48 @@ void JudgeBurstDefine(Judging& j) {
 }
 
 // The largest delay of the table in whole microseconds: the row with the
-// latest cut-off, the lowest share or power or the highest angle or time.
+// latest cut-off, the lowest share or power or the highest angle or time,
+// lowered to the most delay where one is given. A share of 0 is written as
+// CUTOFF_DELAY_NEVER, but its delay, the half period, is taken all the same:
+// the delays of the rows next to it come as close to it as the steps like.
 double LargestDelayUs(const Settings& s) {
     const double value = Inverse(s.steps_kind) ? s.steps.Lowest() : s.steps.Highest();
-    return DelayUs(ComputeRow(s.mains, s.load, s.steps_kind, value));
+    const double delay = DelayUs(ComputeRow(s.mains, s.load, s.steps_kind, value));
+    return s.max_delay_us ? std::min(delay, *s.max_delay_us) : delay;
+}
+
+// The least and the most delay of the C header's entries.
+void JudgeDelays(Judging& j) {
+    static_assert(kDelayClampRange.high == kMaxDelayUs);
+    const Settings& s = j.s;
+    bool right = true;
+    for (const auto& [setting, delay] : {std::pair{Setting::kMinDelay, s.min_delay_us},
+                                         std::pair{Setting::kMaxDelay, s.max_delay_us}}) {
+        if (!delay || j.unread.Has(setting)) {
+            right = right && !delay;
+            continue;
+        }
+        std::string problem;
+        ProblemKind kind = ProblemKind::kDelayOutOfRange;
+        if (!kDelayClampRange.Holds(*delay)) {
+            problem = Filled(_("the delay {1} µs is outside {2} to {3} µs ({4}, 65535, marks a share of 0)"),
+                             {Number(*delay), Number(kDelayClampRange.low), Number(kDelayClampRange.high),
+                              kDelayNeverName});
+        } else if (*delay != std::floor(*delay)) {
+            kind = ProblemKind::kDelayNotWhole;
+            problem = Filled(_("the delay {1} µs is not a whole number of microseconds"), {Exact(*delay)});
+        } else if (!j.unread.Has(Setting::kFormat) && (s.format != Format::kC || s.burst.Asked())) {
+            kind = ProblemKind::kDelayWithoutHeader;
+            problem = _("only the delays of a C header are kept within bounds, and this table is not one");
+        }
+        if (problem.empty()) continue;
+        right = false;
+        j.Refuse(setting, kind, std::move(problem));
+    }
+    if (right && s.min_delay_us && s.max_delay_us && *s.max_delay_us < *s.min_delay_us)
+        j.Refuse(Setting::kMaxDelay, ProblemKind::kDelaysCrossed,
+                 Filled(_("the most delay {1} µs is below the least, {2} µs"),
+                        {Number(*s.max_delay_us), Number(*s.min_delay_us)}));
 }
 
 void JudgeFormat(Judging& j) {
@@ -351,6 +393,19 @@ void AddNotes(Judging& j) {
     // since a script may want it.
     if (j.voltage_ok && j.s.mains.voltage_v >= kWarnedVoltage)
         j.checked.notes.push_back({Setting::kVoltage, NoteKind::kWarning, _("the voltage exceeds the permissible limit")});
+    // Class A's figures shown outside its scope: said once, at the first
+    // setting outside it.
+    if ((j.s.grid || j.s.harmonics) && j.Mains() && j.load_ok) {
+        const ClassAScope scope = ClassAScopeOf(j.s.mains, j.s.load);
+        if (!scope.Covers()) {
+            const Setting at = scope.frequency_outside ? Setting::kFrequency
+                               : scope.voltage_outside ? Setting::kVoltage
+                                                       : Setting::kLoad;
+            j.checked.notes.push_back({at, NoteKind::kUndefinedOutsideScope, ClassAScopeText(j.s.mains, j.s.load)});
+        }
+    }
+    std::stable_sort(j.checked.notes.begin(), j.checked.notes.end(),
+                     [](const Note& a, const Note& b) { return a.setting < b.setting; });
 }
 
 }  // namespace
@@ -367,8 +422,13 @@ Checked Check(const Settings& settings, Unread unread) {
     JudgeLoad(j);
     JudgeSteps(j);
     JudgeName(j);
+    // The delays' bounds before the format's check of the largest delay,
+    // which takes the most delay as right.
+    JudgeDelays(j);
     JudgeBurstDefine(j);
     JudgeFormat(j);
+    std::stable_sort(j.checked.problems.begin(), j.checked.problems.end(),
+                     [](const Problem& a, const Problem& b) { return a.setting < b.setting; });
     AddNotes(j);
     JudgeBurst(j);
     return std::move(j.checked);
@@ -378,6 +438,34 @@ std::optional<Problem> FindProblem(const Settings& settings) {
     Checked checked = Check(settings);
     if (checked.ok()) return std::nullopt;
     return std::move(checked.problems.front());
+}
+
+ClassAScope ClassAScopeOf(const cutoff::Mains& mains, const cutoff::Load& load) {
+    ClassAScope scope;
+    scope.voltage_outside = !kClassAVoltageRange.Holds(mains.voltage_v);
+    scope.frequency_outside =
+        std::find(std::begin(kClassAFrequencies), std::end(kClassAFrequencies), mains.frequency_hz) ==
+        std::end(kClassAFrequencies);
+    scope.current_outside = cutoff::HasLoad(load) && !(cutoff::FullCurrentA(mains, load) <= cutoff::kClassAMaxCurrentA);
+    return scope;
+}
+
+std::string ClassAScopeText(const cutoff::Mains& mains, const cutoff::Load& load) {
+    const ClassAScope scope = ClassAScopeOf(mains, load);
+    if (scope.Covers()) return {};
+    std::string outside;
+    const auto add = [&](bool is, const char* text, const std::string& value) {
+        if (!is) return;
+        if (!outside.empty()) outside += ", ";
+        outside += Filled(_(text), {value});
+    };
+    add(scope.voltage_outside, N_("the voltage is {1} V"), Number(mains.voltage_v));
+    add(scope.frequency_outside, N_("the frequency is {1} Hz"), Number(mains.frequency_hz));
+    add(scope.current_outside, N_("the load's full current is {1} A"),
+        ForReading(Column::kCurrent, cutoff::FullCurrentA(mains, load)));
+    return Filled(_("Class A is undefined here: its limits are set for 220–240 V mains at 50 or 60 Hz and for "
+                    "equipment up to 16 A, but {1}."),
+                  {outside});
 }
 
 bool InverseRowHits(const Settings& s, double wanted, const cutoff::Row& row) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "class_a_verdict.h"
 
+#include "checks.h"
 #include "columns.h"
 #include "translation.h"
 
@@ -12,8 +13,7 @@ std::string ClassAVerdictText(const cutoff::Mains& mains, const cutoff::Load& lo
         case cutoff::ClassAVerdict::kNeedsLoad:
             return _("The comparison with the Class A limits needs a load (power, current or resistance).");
         case cutoff::ClassAVerdict::kNotCovered:
-            return Filled(_("Class A does not cover this load: its full current of {1} A exceeds 16 A."),
-                          {ForReading(Column::kCurrent, cutoff::FullCurrentA(mains, load))});
+            return ClassAScopeText(mains, load);
         case cutoff::ClassAVerdict::kWithin:
             return _("Within Class A: harmonics 3–39 are within their limits.");
         case cutoff::ClassAVerdict::kOver: break;

@@ -2,6 +2,7 @@
 // The spectrum for a person: the cut-off and what the mains sees at it, a
 // table of the orders rounded for reading, the verdict of Class A naming
 // the orders above their limits, and what that comparison is.
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -34,9 +35,13 @@ std::string Head(const Settings& settings, const SpectrumOfRow& s) {
     text += '\n';
     const int binding = grid.class_a_max.binding_order;
     const std::string largest = Shown(Column::kClassAMax, grid.class_a_max.power_w);
-    text += binding ? Filled(_("largest load within Class A {1} W (limited by harmonic {2})"),
-                             {largest, std::to_string(binding)})
-                    : Filled(_("largest load within Class A {1} W (limited by the current of 16 A)"), {largest});
+    // Outside Class A's scope it has no value, nor anything that binds it.
+    if (!std::isfinite(grid.class_a_max.power_w))
+        text += Filled(_("largest load within Class A {1}"), {largest});
+    else if (binding)
+        text += Filled(_("largest load within Class A {1} W (limited by harmonic {2})"), {largest, std::to_string(binding)});
+    else
+        text += Filled(_("largest load within Class A {1} W (limited by the current of 16 A)"), {largest});
     text += '\n';
     return text;
 }

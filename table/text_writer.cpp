@@ -8,6 +8,7 @@
 #include <ostream>
 #include <span>
 
+#include "checks.h"
 #include "class_a_note.h"
 #include "columns.h"
 #include "number_text.h"
@@ -60,7 +61,12 @@ public:
     }
 
     void End() override {
-        if (settings_.grid) out_ << '\n' << ClassANote() << '\n';
+        if (settings_.grid) {
+            out_ << '\n';
+            if (const std::string outside = ClassAScopeText(settings_.mains, settings_.load); !outside.empty())
+                out_ << WrappedText(outside, kTextTableWidth) << '\n';
+            out_ << ClassANote() << '\n';
+        }
         out_.flush();
     }
 

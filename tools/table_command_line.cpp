@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -42,6 +43,8 @@ struct Options {
     ValueOption time{"--time", "--time"};
     ValueOption format{"--format", "--format"};
     ValueOption name{"--name", "--name"};
+    ValueOption min_delay{"--min-delay", "--min-delay"};
+    ValueOption max_delay{"--max-delay", "--max-delay"};
     // Flags, taken like the rest so that a value given to one is an error
     // of ours too (CLI11 would read "--help=no" as no help).
     ValueOption grid{"--grid", "--grid"};
@@ -55,9 +58,10 @@ struct Options {
     ValueOption periods{"--periods", "--periods"};
     ValueOption compare{"--compare", "--compare"};
 
-    std::array<ValueOption*, 20> All() {
-        return {&frequency, &voltage, &power, &current, &resistance, &share,  &watts,     &angle,   &time,    &format,
-                &name,      &grid,    &harmonics, &help, &version,   &burst,  &spread,    &impedance, &periods, &compare};
+    std::array<ValueOption*, 22> All() {
+        return {&frequency, &voltage,   &power,     &current, &resistance, &share, &watts,  &angle,
+                &time,      &format,    &name,      &min_delay, &max_delay, &grid, &harmonics, &help,
+                &version,   &burst,     &spread,    &impedance, &periods,   &compare};
     }
     bool IsFlag(const ValueOption* o) const {
         return o == &grid || o == &harmonics || o == &help || o == &version || o == &compare;
@@ -276,6 +280,14 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                   Filled(_("{1}: no such format (text, csv, json or c)"), {Quoted(o.format.values.front())}));
     }
     if (o.name.given()) s.name = o.name.values.front();
+    for (auto [v, setting, into] : {std::tuple{&o.min_delay, Setting::kMinDelay, &s.min_delay_us},
+                                    std::tuple{&o.max_delay, Setting::kMaxDelay, &s.max_delay_us}}) {
+        if (!v->given()) continue;
+        double value = 0;
+        number(v, setting, value);
+        *into = value;
+    }
+
     std::string_view burst_option;  // the burst option that could not be read
     ReadBurstOptions(o, s, [&](ValueOption& v, std::string problem) {
         if (problem.empty() || unread.Has(Setting::kBurst)) return;
@@ -285,7 +297,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 
     const std::array<std::string_view, kSettingCount> option_of = {
         o.frequency.name, o.voltage.name, load ? load->name : "", steps ? steps->name : o.share.name,
-        o.name.name, o.format.name, burst_option,
+        o.name.name, o.format.name, o.min_delay.name, o.max_delay.name, burst_option,
     };
     const Checked checked = Check(s, unread);
     for (std::size_t i = 0; i < unreadable.size(); ++i) {
@@ -416,8 +428,15 @@ std::string HelpText() {
               "  --name NAME           the array's name for --format c, cutoff_delay_us by\n"
               "                        default: a plain name for C and C++ (no keyword, not\n"
               "                        main, no _ at the start and no __, no name of\n"
-              "                        <stdint.h>)\n"
-              "  -h, --help            this help\n"
+              "                        <stdint.h>)\n");
+    text += _("  --min-delay US        for --format c: the least delay, us (0 to 65534),\n"
+              "                        to which the entries below it are raised, where\n"
+              "                        a triac needs time for its current to latch\n"
+              "  --max-delay US        the most delay, us (0 to 65534, not below\n"
+              "                        --min-delay), to which the entries above it are\n"
+              "                        lowered; a share of 0 is always CUTOFF_DELAY_NEVER\n"
+              "                        (0xFFFF): do not fire in that half-wave\n");
+    text += _("  -h, --help            this help\n"
               "  --version             the program's version\n");
     text += '\n';
     text += _("Examples:\n"

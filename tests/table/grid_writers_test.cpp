@@ -352,7 +352,9 @@ TEST(SpectrumText, VerdictNamesTheOrdersAboveTheirLimits) {
         {{cutoff::LoadKind::kPower, 2000}, "90",
          "Выше пределов класса A гармоники 3, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39."},
         {{cutoff::LoadKind::kPower, 765}, "90", "Выше пределов класса A гармоника 15."},
-        {{cutoff::LoadKind::kCurrent, 17}, "90", "Класс A не распространяется на эту нагрузку: её полный ток 17 А больше 16 А."},
+        {{cutoff::LoadKind::kCurrent, 17}, "90",
+         "Класс A здесь не определён: его пределы установлены для сети 220–240 В, 50 или 60 Гц, и оборудования с "
+         "током до 16 А, а полный ток нагрузки 17 А."},
         {{}, "90", "Для сравнения с пределами класса A нужна нагрузка (мощность, ток или сопротивление)."},
     };
     for (const auto& c : cases) EXPECT_EQ(VerdictOf(Written(Spectrum(c.load, c.angle, Format::kText))), c.verdict) << c.angle;
