@@ -8,6 +8,7 @@
 #include "number_reading.h"
 #include "rows.h"
 #include "step_list.h"
+#include "translation.h"
 
 namespace tarvel::finder {
 namespace {
@@ -29,7 +30,7 @@ table::StepListReading readShareSteps(const std::string& step) {
     if (!r.ok()) {
         steps.problem = r.problem;
     } else if (!(r.value > 0 && r.value <= 100)) {
-        steps.problem = "шаг должен быть больше 0 и не больше 100 %";
+        steps.problem = _("the step must be above 0 and at most 100 %");
     } else {
         // The range's own reading: exact decimals, and its limit of rows.
         std::string decimal(table::TrimBlanks(step));

@@ -106,7 +106,7 @@ QVariant StepTableModel::data(const QModelIndex& index, int role) const {
             bold.setBold(true);
             return bold;
         }
-        if (role == Qt::AccessibleDescriptionRole) return QStringLiteral("ближе всех к найденной отсечке");
+        if (role == Qt::AccessibleDescriptionRole) return qTr("closest to the cut-off found");
     }
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
     return cellText(index.row(), index.column());
@@ -130,7 +130,7 @@ QVariant StepTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
     const bool withLoad = settings_ && cutoff::HasLoad(settings_->load);
-    return qText(table::Info(table::Columns(withLoad)[std::size_t(section)]).heading);
+    return qText(_(table::Info(table::Columns(withLoad)[std::size_t(section)]).heading));
 }
 
 }  // namespace tarvel::finder

@@ -69,7 +69,7 @@ QMap<int, Order> SpectrumOf(const QStringList& arguments, QString* error) {
 QString VerdictOf(const QStringList& arguments, QString* error) {
     const QStringList lines =
         QString::fromUtf8(RunTable(arguments + QStringList{"--harmonics"}, error)).split(QLatin1Char('\n'));
-    const QString note = QString::fromUtf8(table::kClassANote.data(), qsizetype(table::kClassANote.size()));
+    const QString note = QString::fromUtf8(table::ClassANote().data(), qsizetype(table::ClassANote().size()));
     const qsizetype at = lines.indexOf(note.section(QLatin1Char('\n'), 0, 0));
     if (at <= 0) return {};
     qsizetype from = at;
@@ -316,8 +316,8 @@ private slots:
         QTest::newRow("over, one order") << "power" << "759" << "50" << "Выше пределов класса A гармоника 15.";
         QTest::newRow("not covered above 16 A")
             << "power" << "5000" << "50"
-            << "Class A is undefined here: its limits are set for 220–240 V mains at 50 or 60 Hz and for equipment up "
-               "to 16 A, but the load's full current is 21.74 A.";
+            << "Класс A здесь не определён: его пределы установлены для сети 220–240 В, 50 или 60 Гц, и оборудования "
+               "с током до 16 А, а полный ток нагрузки 21.74 А.";
         QTest::newRow("no load") << "none" << "" << "50"
                                  << "Для сравнения с пределами класса A нужна нагрузка (мощность, ток или сопротивление).";
     }
@@ -331,7 +331,7 @@ private slots:
         QString error;
         QCOMPARE(VerdictOf(TableArguments("230", "50", loadKind, load) + QStringList{"--share", share}, &error), verdict);
         QVERIFY(spectrum()->accessibleDescription().startsWith(verdict));
-        QCOMPARE(spectrum()->toolTip(), QString::fromUtf8(table::kClassANote.data(), qsizetype(table::kClassANote.size())));
+        QCOMPARE(spectrum()->toolTip(), QString::fromUtf8(table::ClassANote().data(), qsizetype(table::ClassANote().size())));
 
         // Written in whole under the frame, within the picture.
         for (QSize size : {QSize(1280, 740), QSize(1600, 1000)}) {
@@ -365,20 +365,20 @@ private slots:
         QTest::addColumn<QString>("loadKind");
         QTest::addColumn<QString>("load");
         QTest::addColumn<QString>("outside");  // what the verdict names; empty within the scope
-        QTest::newRow("219.99 V") << "219.99" << "50" << "power" << "700" << "the voltage is 219.99 V";
+        QTest::newRow("219.99 V") << "219.99" << "50" << "power" << "700" << "напряжение 219.99 В";
         QTest::newRow("220 V") << "220" << "50" << "power" << "700" << "";
         QTest::newRow("240 V") << "240" << "50" << "power" << "700" << "";
-        QTest::newRow("240.01 V") << "240.01" << "50" << "power" << "700" << "the voltage is 240.01 V";
-        QTest::newRow("49.9 Hz") << "230" << "49.9" << "power" << "700" << "the frequency is 49.9 Hz";
+        QTest::newRow("240.01 V") << "240.01" << "50" << "power" << "700" << "напряжение 240.01 В";
+        QTest::newRow("49.9 Hz") << "230" << "49.9" << "power" << "700" << "частота 49.9 Гц";
         QTest::newRow("50 Hz") << "230" << "50" << "power" << "700" << "";
         QTest::newRow("60 Hz") << "230" << "60" << "power" << "700" << "";
-        QTest::newRow("60.1 Hz") << "230" << "60.1" << "power" << "700" << "the frequency is 60.1 Hz";
+        QTest::newRow("60.1 Hz") << "230" << "60.1" << "power" << "700" << "частота 60.1 Гц";
         QTest::newRow("16 A") << "230" << "50" << "current" << "16" << "";
-        QTest::newRow("16.01 A") << "230" << "50" << "current" << "16.01" << "the load's full current is 16.01 A";
-        QTest::newRow("120 V, 60 Hz, 1500 W") << "120" << "60" << "power" << "1500" << "the voltage is 120 V";
-        QTest::newRow("10 kV") << "10000" << "50" << "power" << "1500" << "the voltage is 10000 V";
-        QTest::newRow("120 V without a load") << "120" << "60" << "none" << "" << "the voltage is 120 V";
-        QTest::newRow("all three") << "120" << "49.9" << "current" << "20" << "the voltage is 120 V, the frequency is 49.9 Hz, the load's full current is 20 A";
+        QTest::newRow("16.01 A") << "230" << "50" << "current" << "16.01" << "полный ток нагрузки 16.01 А";
+        QTest::newRow("120 V, 60 Hz, 1500 W") << "120" << "60" << "power" << "1500" << "напряжение 120 В";
+        QTest::newRow("10 kV") << "10000" << "50" << "power" << "1500" << "напряжение 10000 В";
+        QTest::newRow("120 V without a load") << "120" << "60" << "none" << "" << "напряжение 120 В";
+        QTest::newRow("all three") << "120" << "49.9" << "current" << "20" << "напряжение 120 В, частота 49.9 Гц, полный ток нагрузки 20 А";
     }
     void classAScopeInBothPrograms() {
         QFETCH(QString, voltage);
@@ -389,13 +389,13 @@ private slots:
         const bool in = outside.isEmpty();
         const bool withLoad = loadKind != QLatin1String("none");
         const QString undefined = QStringLiteral(
-            "Class A is undefined here: its limits are set for 220–240 V mains at 50 or 60 Hz and for equipment up "
-            "to 16 A, but %1.").arg(outside);
+            "Класс A здесь не определён: его пределы установлены для сети 220–240 В, 50 или 60 Гц, и оборудования "
+            "с током до 16 А, а %1.").arg(outside);
         TypeCase(*window_, voltage, frequency, loadKind, load, "share", "50");
         // The window.
         QVERIFY(spectrum()->barRect(3));  // the currents still show
         if (in) {
-            QVERIFY(!spectrum()->verdict().startsWith(QStringLiteral("Class A is undefined")));
+            QVERIFY(!spectrum()->verdict().startsWith(QStringLiteral("Класс A здесь не определён")));
             QCOMPARE(bool(spectrum()->limitY(3)), withLoad);
             QVERIFY(Box(*window_, "classAMax")->text() != QStringLiteral("—"));
         } else {
@@ -427,7 +427,7 @@ private slots:
         QCOMPARE(grid[0].section(',', -1), QStringLiteral("class_a_max_w"));
         QCOMPARE(grid[1].section(',', -1).isEmpty(), !in);
         const QString text = QString::fromUtf8(RunTable(args + QStringList{"--grid"}, &error));
-        QCOMPARE(text.contains(QStringLiteral("Class A is undefined here")), !in);
+        QCOMPARE(text.contains(QStringLiteral("Класс A здесь не определён")), !in);
     }
 
     // Without a cut-off (a wrong box) nothing is drawn and nothing concluded.

@@ -116,18 +116,18 @@ const BadInput kBadInputs[] = {
     {{"--format", "c", "-f", "7.62"}, "--format c", "16 бит"},
     // The C header's least and most delays: 16 bits but CUTOFF_DELAY_NEVER,
     // whole, in order, and for the header only.
-    {{"--format", "c", "--min-delay", "200", "--max-delay", "100"}, "--max-delay", "below the least, 200"},
-    {{"--format", "c", "--min-delay", "-1"}, "--min-delay", "outside 0 to 65534"},
-    {{"--format", "c", "--max-delay", "65535"}, "--max-delay", "outside 0 to 65534"},
-    {{"--format", "c", "--max-delay", "1e6"}, "--max-delay", "outside 0 to 65534"},
-    {{"--format", "c", "--min-delay", "1.5"}, "--min-delay", "not a whole number"},
+    {{"--format", "c", "--min-delay", "200", "--max-delay", "100"}, "--max-delay", "меньше наименьшей, 200"},
+    {{"--format", "c", "--min-delay", "-1"}, "--min-delay", "вне пределов от 0 до 65534"},
+    {{"--format", "c", "--max-delay", "65535"}, "--max-delay", "вне пределов от 0 до 65534"},
+    {{"--format", "c", "--max-delay", "1e6"}, "--max-delay", "вне пределов от 0 до 65534"},
+    {{"--format", "c", "--min-delay", "1.5"}, "--min-delay", "не целое число микросекунд"},
     {{"--format", "c", "--min-delay", "x"}, "--min-delay", "не число"},
     {{"--format", "c", "--max-delay"}, "--max-delay", "не задано значение"},
-    {{"--min-delay", "100"}, "--min-delay", "C header"},
-    {{"--format", "csv", "--max-delay", "100"}, "--max-delay", "C header"},
-    {{"--burst", "10", "--format", "c", "--min-delay", "5"}, "--min-delay", "C header"},
-    {{"--format", "c", "--name", "CUTOFF_DELAY_NEVER"}, "--name", "own macro"},
-    {{"--format", "c", "-f", "7.62", "--max-delay", "65535"}, "--max-delay", "outside"},
+    {{"--min-delay", "100"}, "--min-delay", "заголовка C"},
+    {{"--format", "csv", "--max-delay", "100"}, "--max-delay", "заголовка C"},
+    {{"--burst", "10", "--format", "c", "--min-delay", "5"}, "--min-delay", "заголовка C"},
+    {{"--format", "c", "--name", "CUTOFF_DELAY_NEVER"}, "--name", "собственный макрос"},
+    {{"--format", "c", "-f", "7.62", "--max-delay", "65535"}, "--max-delay", "вне пределов"},
     {{"-f", "1e-307"}, "--frequency", "вне пределов"},
     {{"-u", "1e200", "-r", "1e-200"}, "--voltage", "вне пределов"},
     {{"--grid", "--format", "c"}, "--grid", "заголовком C"},
@@ -202,9 +202,9 @@ TEST(Program, LimitsThemselvesAreAccepted) {
         for (std::size_t i = 0; i + 1 < args.size(); ++i) high = high || (args[i] == "-u" && std::stod(args[i + 1]) >= 400);
         for (const std::string& a : args) class_a = class_a || a == "--grid" || a == "--harmonics";
         EXPECT_EQ(r.err, std::string(high ? "tarvel-table: превышено допустимое напряжение\n" : "") +
-                             (high && class_a ? "tarvel-table: Class A is undefined here: its limits are set for "
-                                                "220–240 V mains at 50 or 60 Hz and for equipment up to 16 A, but "
-                                                "the voltage is 1000000 V.\n"
+                             (high && class_a ? "tarvel-table: Класс A здесь не определён: его пределы установлены "
+                                                "для сети 220–240 В, 50 или 60 Гц, и оборудования с током до 16 А, "
+                                                "а напряжение 1000000 В.\n"
                                               : ""));
         EXPECT_NE(r.out, "");
     }
