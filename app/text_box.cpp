@@ -22,9 +22,13 @@
 namespace tarvel {
 namespace {
 
+// Whether the context menu loads Qt's Russian texts itself.
+bool russianContextMenu = true;
+
 // Qt's own texts (the context menu) in Russian. Loaded when the first
 // context menu is asked for, so that start-up does not pay for it.
 void loadQtTranslation() {
+    if (!russianContextMenu) return;
     static const bool loaded = [] {
         auto* translator = new QTranslator(QCoreApplication::instance());
         const bool found = translator->load(QLocale(QLocale::Russian, QLocale::Russia),
@@ -54,6 +58,8 @@ QString typedBy(const QKeyEvent& event) {
 }
 
 }  // namespace
+
+void TextBox::setRussianContextMenu(bool russian) { russianContextMenu = russian; }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     // The most that Qt takes, in place of its default of 32,767 units: a box

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The single-line text box of both windows, the calculator's and the
 // finder's: Qt's line edit with its context menu in Russian, like the rest
-// of the window, a maximum length counted in whole characters, no limit of
+// of the calculator's window (or in the finder's language), a maximum length counted in whole characters, no limit of
 // its own where none is set, only text the calculator holds as it is
 // (text_rules.h), and an undo history of bounded size, so that no number of
 // pastes makes a box hold more than a few megabytes.
@@ -19,6 +19,12 @@ class TextBox final : public QLineEdit {
 
 public:
     explicit TextBox(QWidget* parent = nullptr);
+
+    // Whether the context menus load Qt's Russian texts themselves (the
+    // calculator's, Russian by design, and the default) or show whatever
+    // translation of Qt the program has installed (the finder's, in the
+    // language it decided at its start).
+    static void setRussianContextMenu(bool russian);
 
     // The most characters (Unicode code points, as the calculator counts
     // them) that typing, pasting or dropping leaves in the box; 0: no limit.

@@ -75,7 +75,7 @@ struct Harmonic {
 
 enum class ClassAVerdict : std::uint8_t {
     kNeedsLoad,   // the spectrum alone: the comparison needs a load
-    kNotCovered,  // the load's full current is above 16 A
+    kNotCovered,  // outside Class A's scope: here a full current above 16 A (tables add the mains')
     kWithin,      // every order 3 to 39 within its limit
     kOver,        // some order above its limit
 };

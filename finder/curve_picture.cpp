@@ -21,7 +21,7 @@ constexpr int kSamples = 720;
 
 CurvePicture::CurvePicture(QWidget* parent) : FindingPicture(parent) {
     setObjectName(QStringLiteral("curve"));
-    setAccessibleName(QStringLiteral("График: мощность после регулировки в зависимости от угла отсечки"));
+    setAccessibleName(qTr("Graph: power after regulation against cut-off angle"));
     setMouseTracking(true);
     setCursor(Qt::CrossCursor);
 }
@@ -55,8 +55,8 @@ QString CurvePicture::valueText(double angle_deg) const {
 
 QString CurvePicture::hoverText() const {
     if (!hoverAngle_ || !mains_) return {};
-    const QString unit = cutoff::HasLoad(load_) ? QStringLiteral("Вт") : QStringLiteral("%");
-    return QStringLiteral("угол %1°: %2 %3").arg(*hoverAngle_, 0, 'f', 1).arg(valueText(*hoverAngle_), unit);
+    const QString unit = cutoff::HasLoad(load_) ? qTr("W") : QStringLiteral("%");
+    return qTr("angle %1°: %2 %3").arg(*hoverAngle_, 0, 'f', 1).arg(valueText(*hoverAngle_), unit);
 }
 
 void CurvePicture::mouseMoveEvent(QMouseEvent* event) {
@@ -90,9 +90,9 @@ double CurvePicture::top() const {
 }
 
 PlotFrame CurvePicture::frame() const {
-    PlotAxis x{0, 180, QStringLiteral("угол отсечки, °"), {0, 30, 60, 90, 120, 150, 180}};
+    PlotAxis x{0, 180, qTr("cut-off angle, °"), {0, 30, 60, 90, 120, 150, 180}};
     const bool watts = mains_ && cutoff::HasLoad(load_);
-    PlotAxis y{0, top(), watts ? QStringLiteral("мощность, Вт") : QStringLiteral("доля мощности, %"), {}};
+    PlotAxis y{0, top(), watts ? qTr("power, W") : qTr("share of power, %"), {}};
     y.ticks = niceTicks(y.from, y.to, 5);
     return PlotFrame(QRectF(rect()), QFontMetricsF(font()), x, y);
 }

@@ -34,7 +34,7 @@ public:
     // a load, % without), the text that hovering shows and a click picks.
     std::optional<double> angleUnder(QPointF pixel) const;
     QString valueText(double angle_deg) const;
-    // What hovering shows now: "угол 90.0°: 1000 Вт"; empty off the curve.
+    // What hovering shows now: "angle 90.0°: 1000 W" (in the language in use); empty off the curve.
     QString hoverText() const;
 
     QSize sizeHint() const override;

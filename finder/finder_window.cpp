@@ -80,15 +80,15 @@ void reserveWidth(QLabel& label, std::initializer_list<QString> texts) {
 }  // namespace
 
 FinderWindow::FinderWindow(QWidget* parent) : QWidget(parent) {
-    setWindowTitle(QStringLiteral("Подбор отсечки"));
+    setWindowTitle(qTr("Cut-off finder"));
     setWindowIcon(QIcon(QStringLiteral(":/tarvel-finder/tarvel-64.png")));
 
     auto* left = new QVBoxLayout;
     left->addWidget(makeMainsGroup());
     left->addWidget(makeLoadGroup());
     left->addWidget(makeWantedGroup());
-    left->addWidget(stacked({makeResultsGroup(QStringLiteral("Результат"), cutoffResultRows(), 1),
-                             makeBurstResultsGroup(QString::fromUtf8(_("Burst firing")), burstPatternRows(), 1)}));
+    left->addWidget(stacked({makeResultsGroup(qTr("Result"), cutoffResultRows(), 1),
+                             makeBurstResultsGroup(qTr("Burst firing"), burstPatternRows(), 1)}));
     left->addStretch(1);
     // The pictures side by side over the table, and the harmonics beside
     // the table, which wants less than the whole width. Each picture with
@@ -98,22 +98,21 @@ FinderWindow::FinderWindow(QWidget* parent) : QWidget(parent) {
     pictures->setContentsMargins(0, 0, 0, 0);
     auto* curve = new CurvePicture;
     connect(curve, &CurvePicture::valuePicked, this, &FinderWindow::pickWanted);
-    addPicture(curve, QStringLiteral("Мощность в зависимости от угла отсечки"), *pictures);
-    addPicture(new WavePicture, QStringLiteral("Один период сети"), *pictures);
+    addPicture(curve, qTr("Power against cut-off angle"), *pictures);
+    addPicture(new WavePicture, qTr("One mains period"), *pictures);
     auto* lower = new QHBoxLayout;
     lower->addWidget(makeTableGroup(), 4);
     periodPicture_ = new PeriodPicture;
-    lower->addWidget(stacked({pictureGroup(new SpectrumPicture, QStringLiteral("Гармоники тока и пределы класса A")),
-                              pictureGroup(periodPicture_, QString::fromUtf8(_("Pst against the period")))}),
+    lower->addWidget(stacked({pictureGroup(new SpectrumPicture, qTr("Current harmonics and Class A limits")),
+                              pictureGroup(periodPicture_, qTr("Pst against the period"))}),
                      3);
     // What the mains sees between the pictures and the table, two results
     // a line, so that the left column fits a low screen.
     auto* right = new QVBoxLayout;
     right->addWidget(makeControllerGroup());
-    right->addWidget(stacked({phasePictures, pictureGroup(new PatternPicture, QString::fromUtf8(_("The burst pattern")))}),
-                     1);
-    right->addWidget(stacked({makeResultsGroup(QStringLiteral("Что видит сеть"), mainsResultRows(), 2),
-                              makeBurstResultsGroup(QString::fromUtf8(_("Flicker")), burstFlickerRows(), 3)}));
+    right->addWidget(stacked({phasePictures, pictureGroup(new PatternPicture, qTr("The burst pattern"))}), 1);
+    right->addWidget(stacked({makeResultsGroup(qTr("What the mains sees"), mainsResultRows(), 2),
+                              makeBurstResultsGroup(qTr("Flicker"), burstFlickerRows(), 3)}));
     right->addLayout(lower, 1);
     right->addWidget(makeComparisonLine());
 
@@ -211,16 +210,16 @@ void FinderWindow::addInputRow(QGridLayout& grid, int row, QLabel* caption, Inpu
 }
 
 QWidget* FinderWindow::makeMainsGroup() {
-    auto* group = new QGroupBox(QStringLiteral("Сеть"));
+    auto* group = new QGroupBox(qTr("Mains"));
     auto* grid = new QGridLayout(group);
     const FinderInputs defaults;
     makeInput(Input::kVoltage, "voltage", qText(defaults.voltage));
     makeInput(Input::kFrequency, "frequency", qText(defaults.frequency));
     // Side by side: the left column fits a low screen.
-    addInputRow(*grid, 0, new QLabel(QStringLiteral("Напряжение сети, В")), Input::kVoltage);
-    addInputRow(*grid, 0, new QLabel(QStringLiteral("Частота сети, Гц")), Input::kFrequency, 2);
-    inputs_[at(Input::kVoltage)]->setAccessibleName(QStringLiteral("Напряжение сети, В"));
-    inputs_[at(Input::kFrequency)]->setAccessibleName(QStringLiteral("Частота сети, Гц"));
+    addInputRow(*grid, 0, new QLabel(qTr("Mains voltage, V")), Input::kVoltage);
+    addInputRow(*grid, 0, new QLabel(qTr("Mains frequency, Hz")), Input::kFrequency, 2);
+    inputs_[at(Input::kVoltage)]->setAccessibleName(qTr("Mains voltage, V"));
+    inputs_[at(Input::kFrequency)]->setAccessibleName(qTr("Mains frequency, Hz"));
     return group;
 }
 
@@ -252,30 +251,30 @@ QBoxLayout* FinderWindow::groupOptions(QGroupBox& group, std::initializer_list<Q
 }
 
 QWidget* FinderWindow::makeLoadGroup() {
-    auto* group = new QGroupBox(QStringLiteral("Нагрузка"));
+    auto* group = new QGroupBox(qTr("Load"));
     auto* grid = new QGridLayout(group);
-    loadPower_ = makeOption("loadPower", QStringLiteral("мощность, Вт"));
-    loadCurrent_ = makeOption("loadCurrent", QStringLiteral("ток, А"));
-    loadResistance_ = makeOption("loadResistance", QStringLiteral("сопротивление, Ом"));
+    loadPower_ = makeOption("loadPower", qTr("power, W"));
+    loadCurrent_ = makeOption("loadCurrent", qTr("current, A"));
+    loadResistance_ = makeOption("loadResistance", qTr("resistance, Ω"));
     grid->addLayout(groupOptions(*group, {loadPower_, loadCurrent_, loadResistance_}, new QHBoxLayout), 0, 0, 1, 2);
     makeInput(Input::kLoad, "load", {});
     loadCaption_ = new QLabel;
-    reserveWidth(*loadCaption_, {QStringLiteral("Нагрузка, Вт"), QStringLiteral("Нагрузка, А"),
-                                 QStringLiteral("Нагрузка, Ом")});
+    reserveWidth(*loadCaption_, {qTr("Load, W"), qTr("Load, A"),
+                                 qTr("Load, Ω")});
     addInputRow(*grid, 1, loadCaption_, Input::kLoad);
     return group;
 }
 
 QWidget* FinderWindow::makeWantedGroup() {
-    auto* group = new QGroupBox(QStringLiteral("Что нужно получить"));
+    auto* group = new QGroupBox(qTr("Wanted"));
     auto* grid = new QGridLayout(group);
-    wantedPower_ = makeOption("wantedPower", QStringLiteral("мощность после регулировки, Вт"));
-    wantedShare_ = makeOption("wantedShare", QStringLiteral("долю полной мощности, %"));
+    wantedPower_ = makeOption("wantedPower", qTr("power after regulation, W"));
+    wantedShare_ = makeOption("wantedShare", qTr("share of full power, %"));
     grid->addLayout(groupOptions(*group, {wantedPower_, wantedShare_}, new QVBoxLayout), 0, 0, 1, 2);
     makeInput(Input::kWanted, "wanted", {});
     wantedCaption_ = new QLabel;
-    reserveWidth(*wantedCaption_, {QStringLiteral("Желаемая доля полной мощности, %"),
-                                   QStringLiteral("Желаемая мощность после регулировки, Вт")});
+    reserveWidth(*wantedCaption_, {qTr("Wanted share of full power, %"),
+                                   qTr("Wanted power after regulation, W")});
     addInputRow(*grid, 1, wantedCaption_, Input::kWanted);
     return group;
 }
@@ -285,7 +284,7 @@ QWidget* FinderWindow::makeResultsGroup(const QString& title, std::span<const Re
     auto* grid = new QGridLayout(group);
     int place = 0;
     for (const ResultRow& row : rows) {
-        auto* caption = new QLabel(qText(row.caption));
+        auto* caption = new QLabel(qTr(row.caption));
         QLineEdit* box = addResultBox(*grid, place++, pairs, row.name, caption, QString::fromStdString(resultName(row)));
         results_.push_back({&row, caption, box});
     }
@@ -308,18 +307,18 @@ QLineEdit* FinderWindow::addResultBox(QGridLayout& grid, int place, int pairs, s
 }
 
 QWidget* FinderWindow::makeTableGroup() {
-    auto* group = new QGroupBox(QStringLiteral("Таблица шагов"));
+    auto* group = new QGroupBox(qTr("Table of steps"));
     auto* layout = new QVBoxLayout(group);
     auto* grid = new QGridLayout;
     makeInput(Input::kStep, "step", qText(FinderInputs{}.step));
-    inputs_[at(Input::kStep)]->setAccessibleName(QStringLiteral("Шаг таблицы, %"));
-    addInputRow(*grid, 0, new QLabel(QStringLiteral("Шаг таблицы, %")), Input::kStep);
+    inputs_[at(Input::kStep)]->setAccessibleName(qTr("Table step, %"));
+    addInputRow(*grid, 0, new QLabel(qTr("Table step, %")), Input::kStep);
     layout->addLayout(grid);
 
     model_ = new StepTableModel(this);
     table_ = new QTableView;
     table_->setObjectName(QStringLiteral("table"));
-    table_->setAccessibleName(QStringLiteral("Таблица шагов"));
+    table_->setAccessibleName(qTr("Table of steps"));
     table_->setModel(model_);
     table_->verticalHeader()->hide();
     // Rows as high as a line of text, so that a table of 11 fits.
@@ -331,9 +330,9 @@ QWidget* FinderWindow::makeTableGroup() {
     table_->setTabKeyNavigation(false);  // Tab leaves the table for the buttons
     layout->addWidget(table_, 1);
 
-    copy_ = new QPushButton(QStringLiteral("Копировать"));
-    saveCsv_ = new QPushButton(QStringLiteral("Сохранить CSV…"));
-    saveHeader_ = new QPushButton(QStringLiteral("Сохранить заголовок C…"));
+    copy_ = new QPushButton(qTr("Copy"));
+    saveCsv_ = new QPushButton(qTr("Save CSV…"));
+    saveHeader_ = new QPushButton(qTr("Save C header…"));
     copy_->setObjectName(QStringLiteral("copy"));
     saveCsv_->setObjectName(QStringLiteral("saveCsv"));
     saveHeader_->setObjectName(QStringLiteral("saveHeader"));
@@ -391,13 +390,13 @@ FinderInputs FinderWindow::inputs() const {
 }
 
 void FinderWindow::showModeCaptions() {
-    const QString load = loadCurrent_->isChecked()      ? QStringLiteral("Нагрузка, А")
-                         : loadResistance_->isChecked() ? QStringLiteral("Нагрузка, Ом")
-                                                        : QStringLiteral("Нагрузка, Вт");
+    const QString load = loadCurrent_->isChecked()      ? qTr("Load, A")
+                         : loadResistance_->isChecked() ? qTr("Load, Ω")
+                                                        : qTr("Load, W");
     loadCaption_->setText(load);
     inputs_[at(Input::kLoad)]->setAccessibleName(load);
-    const QString wanted = wantedShare_->isChecked() ? QStringLiteral("Желаемая доля полной мощности, %")
-                                                     : QStringLiteral("Желаемая мощность после регулировки, Вт");
+    const QString wanted = wantedShare_->isChecked() ? qTr("Wanted share of full power, %")
+                                                     : qTr("Wanted power after regulation, W");
     wantedCaption_->setText(wanted);
     inputs_[at(Input::kWanted)]->setAccessibleName(wanted);
 }
@@ -493,14 +492,17 @@ void FinderWindow::copyTable() {
     if (!finding_.table) return;
     const std::size_t rows = finding_.table->steps.size();
     if (rows > kMaxClipboardRows) {
-        showMessage(this, QMessageBox::Information, QStringLiteral("Таблица не скопирована"),
-                    QStringLiteral("Таблица из %1 строк слишком велика для буфера обмена: "
-                                                "сохраните её в файл или возьмите шаг крупнее.")
+        showMessage(this, QMessageBox::Information, qTr("Table not copied"),
+                    QString::fromUtf8(P_("A table of %1 row is too large for the clipboard: "
+                                         "save it to a file or take a coarser step.",
+                                         "A table of %1 rows is too large for the clipboard: "
+                                         "save it to a file or take a coarser step.",
+                                         rows))
                                      .arg(rows));
         return;
     }
     QGuiApplication::clipboard()->setText(tabSeparated(*model_));
-    status_->showMessage(QStringLiteral("Скопировано строк таблицы: %1").arg(rows));
+    status_->showMessage(QString::fromUtf8(P_("%1 row of the table copied", "%1 rows of the table copied", rows)).arg(rows));
 }
 
 void FinderWindow::setConverted(Input input, int from, int to, Conversion conversion) {
@@ -552,17 +554,17 @@ void FinderWindow::chooseFileAndSave(table::Format format) {
     // A table that cannot be written in this format is said so before a
     // file is chosen for it.
     if (const auto problem = table::FindProblem(tableSettings(format))) {
-        showMessage(this, QMessageBox::Warning, QStringLiteral("Таблица не сохранена"),
-                    QStringLiteral("Таблицу нельзя сохранить в этом виде: %1.")
+        showMessage(this, QMessageBox::Warning, qTr("Table not saved"),
+                    qTr("The table cannot be saved in this form: %1.")
                         .arg(QString::fromStdString(problem->message)));
         return;
     }
     const bool csv = format == table::Format::kCsv;
-    QFileDialog dialog(this, csv ? QStringLiteral("Сохранить таблицу как CSV")
-                                 : QStringLiteral("Сохранить таблицу как заголовок C"));
+    QFileDialog dialog(this, csv ? qTr("Save the table as CSV")
+                                 : qTr("Save the table as a C header"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(csv ? QStringLiteral("CSV (*.csv)") : QStringLiteral("Заголовок C (*.h)"));
+    dialog.setNameFilter(csv ? QStringLiteral("CSV (*.csv)") : qTr("C header (*.h)"));
     dialog.setDefaultSuffix(csv ? QStringLiteral("csv") : QStringLiteral("h"));
     const bool burst = finding_.table->burst.Asked();
     dialog.selectFile(csv ? (burst ? QStringLiteral("burst.csv") : QStringLiteral("cutoff.csv"))
@@ -591,9 +593,9 @@ bool FinderWindow::saveTable(const QString& path, table::Format format) {
 }
 
 void FinderWindow::tellSaveFailed(const QString& path, const QString& reason) {
-    showMessage(this, QMessageBox::Warning, QStringLiteral("Таблица не сохранена"),
-                QStringLiteral("Не удалось сохранить таблицу в файл «%1»: %2.\n"
-                               "Прежний файл, если он был, остался как был.")
+    showMessage(this, QMessageBox::Warning, qTr("Table not saved"),
+                qTr("Could not save the table to the file “%1”: %2.\n"
+                    "The former file, if there was one, is as it was.")
                     .arg(path, reason));
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window «Подбор отсечки»: the mains, the load and the wanted power or
-// share typed in, the cut-off that gives it with the values after
+// The window “Cut-off finder” («Подбор отсечки» in Russian): the mains,
+// the load and the wanted power or share typed in, the cut-off that gives it with the values after
 // regulation and what the mains sees, pictures of the curve, of one mains
 // period and of the harmonic currents against Class A, and a table of
 // steps that can be copied and saved. Every edit reads all boxes again into

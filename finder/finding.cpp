@@ -9,6 +9,7 @@
 #include "number_reading.h"
 #include "rows.h"
 #include "step_list.h"
+#include "translation.h"
 
 namespace tarvel::finder {
 namespace {
@@ -30,7 +31,7 @@ table::StepListReading readShareSteps(const std::string& step) {
     if (!r.ok()) {
         steps.problem = r.problem;
     } else if (!(r.value > 0 && r.value <= 100)) {
-        steps.problem = "шаг должен быть больше 0 и не больше 100 %";
+        steps.problem = _("the step must be above 0 and at most 100 %");
     } else {
         // The range's own reading: exact decimals, and its limit of rows.
         std::string decimal(table::TrimBlanks(step));
@@ -81,18 +82,30 @@ Finding findCutoff(const FinderInputs& in) {
     double wanted = 0;
     read(in.wanted, Input::kWanted, table::Setting::kSteps, wanted);
     s.steps = table::StepList(wanted, std::string(table::TrimBlanks(in.wanted)));
-    // The period is judged whichever controller is chosen: the comparison
-    // shows burst firing at it beside phase angle.
-    s.burst.spread = in.spread;
+    s.grid = true;  // the results show what the mains sees
+    // Burst firing is judged apart, as tarvel-table's --burst (without the
+    // grid values, which are phase angle's), and whichever controller is
+    // chosen: the comparison shows burst firing beside phase angle.
+    table::Settings b = s;
+    b.grid = false;
+    b.burst.spread = in.spread;
     double period = 0;
     read(in.period, Input::kPeriod, table::Setting::kBurst, period);
-    s.burst.period = period;
+    b.burst.period = period;
     f.controller = in.controller;
 
     const table::Checked checked = table::Check(s, unread);
     for (const table::Problem& p : checked.problems) problemOf(f, boxOf(p)) = p.message;
     f.notes = checked.notes;
     const auto right = [&](table::Setting setting) { return !unread.Has(setting) && !checked.Of(setting); };
+    // The period's problem and the flicker's notes from burst firing's own
+    // judging; its other settings are the same as above.
+    const table::Checked burstChecked = table::Check(b, unread);
+    const table::Problem* periodProblem = burstChecked.Of(table::Setting::kBurst);
+    if (periodProblem) problemOf(f, Input::kPeriod) = periodProblem->message;
+    for (const table::Note& n : burstChecked.notes)
+        if (n.setting == table::Setting::kBurst) f.notes.push_back(n);
+    const bool burstRight = !unread.Has(table::Setting::kBurst) && !periodProblem;
     if (right(table::Setting::kVoltage) && right(table::Setting::kFrequency)) {
         f.mains = s.mains;
         // Watts without a load are the wanted value's problem, shown at the load.
@@ -102,10 +115,10 @@ Finding findCutoff(const FinderInputs& in) {
     }
     if (f.load && f.problem(Input::kLoad).empty() && right(table::Setting::kSteps)) {
         f.row = table::ComputeRow(*f.mains, *f.load, in.wanted_kind, wanted);
-        f.spectrum = cutoff::SpectrumAt(*f.mains, *f.load, *f.row);
-        if (right(table::Setting::kBurst)) {
-            f.burst_share_percent = table::WantedShare(s, wanted);
-            f.burst = table::BurstRow(s, wanted);
+        f.spectrum = table::SpectrumOf(*f.mains, *f.load, *f.row);
+        if (burstRight) {
+            f.burst_share_percent = table::WantedShare(b, wanted);
+            f.burst = table::BurstRow(b, wanted);
         }
     }
 
@@ -118,8 +131,8 @@ Finding findCutoff(const FinderInputs& in) {
         t.steps_kind = table::StepsKind::kShare;
         t.steps = std::move(steps.list);
         if (in.controller == Controller::kBurst) {
-            if (!right(table::Setting::kBurst)) return f;
-            t.burst = s.burst;
+            if (!burstRight) return f;
+            t.burst = b.burst;
             t.name = table::kDefaultBurstName;
         }
         f.table = std::move(t);

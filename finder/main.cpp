@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// tarvel-finder: opens the window «Подбор отсечки»; closing it ends the
+// tarvel-finder: opens the window “Cut-off finder”; closing it ends the
 // program. It keeps the desktop's theme: the theme brings the desktop's own
 // file dialog for saving a table.
 #include <QApplication>
@@ -9,6 +9,7 @@
 
 #include "desktop.h"
 #include "finder_window.h"
+#include "text_box.h"
 #include "translation.h"
 
 int main(int argc, char* argv[]) {
@@ -27,6 +28,9 @@ int main(int argc, char* argv[]) {
         translator.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&translator);
+    // The boxes' context menus follow that choice too, not the calculator's
+    // Russian.
+    tarvel::TextBox::setRussianContextMenu(false);
     tarvel::finder::FinderWindow window;
     window.show();
     return QApplication::exec();

@@ -24,7 +24,7 @@ inline constexpr QColor kPictureRed(220, 60, 40);
 struct PlotAxis {
     double from = 0;
     double to = 1;
-    QString caption;            // with the unit: "угол отсечки, °"
+    QString caption;            // with the unit: "cut-off angle, °"
     std::vector<double> ticks;  // values between from and to that get a number
     bool gridLines = true;     // a faint line across the area at each tick
     // Placed by the value's logarithm (from and to above 0): decades apart

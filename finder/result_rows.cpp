@@ -5,6 +5,7 @@
 #include <array>
 
 #include "number_text.h"
+#include "translation.h"
 
 namespace tarvel::finder {
 namespace {
@@ -21,17 +22,17 @@ double fullPower(const Finding& f) { return cutoff::FullPowerW(*f.mains, *f.load
 // only the apparent power needs a load; the largest load within Class A
 // depends on the voltage alone.
 constexpr std::array<ResultRow, 11> kRows{{
-    {"angle", "Угол отсечки, градусы", Column::kAngle, false},
-    {"time", "Время отсечки, мс", Column::kTime, false},
-    {"share", "Доля полной мощности, %", Column::kShare, false},
-    {"power", "Мощность после регулировки, Вт", Column::kPower, true},
-    {"voltageAfter", "Напряжение после регулировки, В", Column::kVoltage, true},
-    {"currentAfter", "Ток после регулировки, А", Column::kCurrent, true},
-    {"fullPower", "Мощность без регулировки P₀, Вт", Column::kPower, true, fullPower},
-    {"apparentPower", "Полная мощность, ВА", Column::kApparentPower, true},
-    {"powerFactor", "Коэффициент мощности", Column::kPowerFactor, false},
-    {"thd", "Искажения тока (THD), %", Column::kThd, false},
-    {"classAMax", "Наибольшая нагрузка\nв пределах класса A, Вт", Column::kClassAMax, false},
+    {"angle", N_("Cut-off angle, degrees"), Column::kAngle, false},
+    {"time", N_("Cut-off time, ms"), Column::kTime, false},
+    {"share", N_("Share of full power, %"), Column::kShare, false},
+    {"power", N_("Power after regulation, W"), Column::kPower, true},
+    {"voltageAfter", N_("Voltage after regulation, V"), Column::kVoltage, true},
+    {"currentAfter", N_("Current after regulation, A"), Column::kCurrent, true},
+    {"fullPower", N_("Power without regulation P₀, W"), Column::kPower, true, fullPower},
+    {"apparentPower", N_("Apparent power, VA"), Column::kApparentPower, true},
+    {"powerFactor", N_("Power factor"), Column::kPowerFactor, false},
+    {"thd", N_("Current distortion (THD), %"), Column::kThd, false},
+    {"classAMax", N_("Largest load\nwithin Class A, W"), Column::kClassAMax, false},
 }};
 
 }  // namespace
@@ -46,7 +47,7 @@ std::span<const ResultRow> cutoffResultRows() { return std::span(kRows).first(kC
 std::span<const ResultRow> mainsResultRows() { return std::span(kRows).subspan(kCutoffRows); }
 
 std::string resultName(const ResultRow& row) {
-    std::string name(row.caption);
+    std::string name(_(row.caption));
     std::replace(name.begin(), name.end(), '\n', ' ');
     return name;
 }

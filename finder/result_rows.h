@@ -19,7 +19,7 @@ struct ResultRow {
     std::string_view name;     // the object name of its box
     // Russian, with the unit; a line break where a long one is shown in
     // two lines.
-    std::string_view caption;
+    const char* caption;  // English, shown through _()
     table::Column column;      // rounded for reading as this column of tarvel-table's text
     bool needs_load;
     // Its value where it is not its column's value in tarvel-table's row;

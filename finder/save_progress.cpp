@@ -7,20 +7,21 @@
 #include <QTimer>
 
 #include "table_save.h"
+#include "qt_text.h"
 
 namespace tarvel::finder {
 
 bool runWithProgress(TableSave& save, QWidget* parent) {
     QProgressDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("saveProgress"));
-    dialog.setWindowTitle(QStringLiteral("Сохранение таблицы"));
+    dialog.setWindowTitle(qTr("Saving the table"));
     dialog.setWindowModality(Qt::WindowModal);
     // A file's name is shown as it is, never read as markup.
     auto* label = new QLabel;
     label->setTextFormat(Qt::PlainText);
     dialog.setLabel(label);
-    dialog.setLabelText(QStringLiteral("Таблица сохраняется в файл «%1».").arg(save.path()));
-    dialog.setCancelButtonText(QStringLiteral("Отменить"));
+    dialog.setLabelText(qTr("The table is being saved to the file “%1”.").arg(save.path()));
+    dialog.setCancelButtonText(qTr("Cancel"));
     dialog.setRange(0, int(save.rows()));
     dialog.setAutoReset(false);
     dialog.setAutoClose(false);

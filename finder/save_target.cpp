@@ -6,20 +6,24 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+#include "qt_text.h"
+
 namespace tarvel::finder {
 namespace {
 
+// What the path is, said of itself and of a link to it (whole sentences:
+// the words change their form with the sentence).
 struct Kind {
-    const char* itself;   // "это ..."
-    const char* linkedTo;  // "ссылка ведёт к ..."
+    const char* itself;
+    const char* linkedTo;
 };
 
 Kind kindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return {"папка", "папке"};
-    if (S_ISFIFO(mode)) return {"именованный канал", "именованному каналу"};
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return {"устройство", "устройству"};
-    if (S_ISSOCK(mode)) return {"сокет", "сокету"};
-    return {"не обычный файл", "тому, что не обычный файл"};
+    if (S_ISDIR(mode)) return {N_("it is a folder"), N_("the symbolic link leads to a folder")};
+    if (S_ISFIFO(mode)) return {N_("it is a named pipe"), N_("the symbolic link leads to a named pipe")};
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return {N_("it is a device"), N_("the symbolic link leads to a device")};
+    if (S_ISSOCK(mode)) return {N_("it is a socket"), N_("the symbolic link leads to a socket")};
+    return {N_("it is not a regular file"), N_("the symbolic link leads to what is not a regular file")};
 }
 
 }  // namespace
@@ -33,15 +37,14 @@ QString saveTargetProblem(const QString& path) {
     QString what;
     if (stat(name.constData(), &target) != 0) {
         if (errno != ENOENT) return {};
-        what = QStringLiteral("символьная ссылка ведёт к несуществующему файлу");
+        what = qTr("the symbolic link leads to a file that does not exist");
     } else if (S_ISREG(target.st_mode)) {
         return {};
     } else {
         const Kind kind = kindOf(target.st_mode);
-        what = S_ISLNK(link.st_mode) ? QStringLiteral("символьная ссылка ведёт к ") + QString::fromUtf8(kind.linkedTo)
-                                     : QStringLiteral("это ") + QString::fromUtf8(kind.itself);
+        what = qTr(S_ISLNK(link.st_mode) ? kind.linkedTo : kind.itself);
     }
-    return what + QStringLiteral("; таблицу можно сохранить только в обычный файл или под новым именем");
+    return qTr("%1; the table can be saved only to a regular file or under a new name").arg(what);
 }
 
 }  // namespace tarvel::finder

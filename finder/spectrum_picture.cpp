@@ -31,9 +31,9 @@ std::vector<double> orderTicks(bool dense) {
 
 SpectrumPicture::SpectrumPicture(QWidget* parent) : FindingPicture(parent) {
     setObjectName(QStringLiteral("spectrum"));
-    setAccessibleName(QStringLiteral("График: токи гармоник 3–39 и их пределы по классу A"));
+    setAccessibleName(qTr("Graph: harmonic currents 3–39 and their Class A limits"));
     // What the comparison is, where the picture is pointed at.
-    setToolTip(qText(table::kClassANote));
+    setToolTip(qText(table::ClassANote()));
 }
 
 QSize SpectrumPicture::sizeHint() const { return {360, 300}; }
@@ -91,11 +91,11 @@ QRectF SpectrumPicture::verdictRect() const {
 PlotFrame SpectrumPicture::frame() const {
     const QFontMetricsF metrics(font());
     const QRectF plot(0, 0, width(), verdictRect().top());
-    PlotAxis x{2, cutoff::kHighestOrder + 1, QStringLiteral("порядок гармоники"), orderTicks(true)};
+    PlotAxis x{2, cutoff::kHighestOrder + 1, qTr("harmonic order"), orderTicks(true)};
     x.gridLines = false;
-    const QString unit = !inAmperes()   ? QStringLiteral("от основной, %")
-                         : limitsDrawn() ? QStringLiteral("ток, А (черта — предел класса A)")
-                                         : QStringLiteral("ток, А");
+    const QString unit = !inAmperes()   ? qTr("of fundamental, %")
+                         : limitsDrawn() ? qTr("current, A (line: Class A limit)")
+                                         : qTr("current, A");
     PlotAxis y{0, top(), unit, {}};
     y.ticks = niceTicks(y.from, y.to, 5);
     PlotFrame dense(plot, metrics, x, y);

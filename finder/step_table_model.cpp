@@ -141,7 +141,7 @@ QVariant StepTableModel::data(const QModelIndex& index, int role) const {
             bold.setBold(true);
             return bold;
         }
-        if (role == Qt::AccessibleDescriptionRole) return QStringLiteral("ближе всех к найденной отсечке");
+        if (role == Qt::AccessibleDescriptionRole) return qTr("closest to the cut-off found");
     }
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
     if (burst()) {
@@ -206,7 +206,7 @@ QVariant StepTableModel::headerData(int section, Qt::Orientation orientation, in
         return QAbstractTableModel::headerData(section, orientation, role);
     const bool withLoad = settings_ && cutoff::HasLoad(settings_->load);
     if (burst()) return QString::fromUtf8(_(table::Info(table::BurstRowColumns(withLoad)[std::size_t(section)]).heading));
-    return qText(table::Info(table::Columns(withLoad)[std::size_t(section)]).heading);
+    return qText(_(table::Info(table::Columns(withLoad)[std::size_t(section)]).heading));
 }
 
 }  // namespace tarvel::finder

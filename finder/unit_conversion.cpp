@@ -7,15 +7,15 @@
 #include <optional>
 
 #include "number_reading.h"
+#include "translation.h"
 
 namespace tarvel::finder {
 namespace {
 
-constexpr const char* kNotConverted = "значение не пересчитано: ";
 
 bool blank(const std::string& text) { return table::TrimBlanks(text).empty(); }
 
-Conversion refused(const std::string& why) { return {{}, kNotConverted + why}; }
+Conversion refused(const std::string& why) { return {{}, Filled(_("value not converted: {1}"), {why})}; }
 
 table::NumberReading readBox(const std::string& text) {
     return table::ReadNumber(text, table::DecimalMark::kDotOrComma);
@@ -25,7 +25,7 @@ table::NumberReading readBox(const std::string& text) {
 // power, or why they give none: the checks are the finding's own.
 std::optional<double> fullPowerOf(const FinderInputs& in, double& voltage, std::string& why) {
     if (blank(in.load)) {
-        why = "не указана нагрузка";
+        why = _("no load given");
         return std::nullopt;
     }
     // A wanted share of 0, which needs nothing and is never wrong.
@@ -34,11 +34,11 @@ std::optional<double> fullPowerOf(const FinderInputs& in, double& voltage, std::
     loadOnly.wanted = "0";
     const Finding f = findCutoff(loadOnly);
     if (!f.mains) {
-        why = f.problem(Input::kVoltage).empty() ? "сначала укажите частоту сети" : "сначала укажите напряжение сети";
+        why = f.problem(Input::kVoltage).empty() ? _("give the mains frequency first") : _("give the mains voltage first");
         return std::nullopt;
     }
     if (!f.problem(Input::kLoad).empty() || !f.hasLoad()) {
-        why = f.problem(Input::kLoad).empty() ? "не указана нагрузка" : f.problem(Input::kLoad);
+        why = f.problem(Input::kLoad).empty() ? _("no load given") : f.problem(Input::kLoad);
         return std::nullopt;
     }
     voltage = f.mains->voltage_v;
@@ -46,7 +46,7 @@ std::optional<double> fullPowerOf(const FinderInputs& in, double& voltage, std::
 }
 
 Conversion converted(double value) {
-    if (!std::isfinite(value) || !(value > 0)) return refused("в новых единицах это число не записать");
+    if (!std::isfinite(value) || !(value > 0)) return refused(_("this number cannot be written in the new units"));
     return {sixDigits(value), {}};
 }
 
@@ -103,7 +103,7 @@ Conversion convertWanted(const FinderInputs& in, table::StepsKind to) {
     // Any number carries over, a wrong one included: the box then says
     // what is wrong with it in the new unit.
     const double value = to == table::StepsKind::kShare ? wanted.value / *power * 100 : wanted.value * *power / 100;
-    if (!std::isfinite(value)) return refused("в новых единицах это число не записать");
+    if (!std::isfinite(value)) return refused(_("this number cannot be written in the new units"));
     return {sixDigits(value), {}};
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wave_picture.h"
+#include "qt_text.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -16,7 +17,7 @@ constexpr int kSamplesPerHalf = 240;
 
 WavePicture::WavePicture(QWidget* parent) : FindingPicture(parent) {
     setObjectName(QStringLiteral("wave"));
-    setAccessibleName(QStringLiteral("График: один период сети, закрашено время, когда нагрузка включена"));
+    setAccessibleName(qTr("Graph: one mains period, shaded where the load conducts"));
 }
 
 QSize WavePicture::sizeHint() const { return {480, 240}; }
@@ -43,9 +44,9 @@ double WavePicture::voltageAt(double time_ms) const {
 }
 
 PlotFrame WavePicture::frame() const {
-    PlotAxis x{0, periodMs(), QStringLiteral("время, мс"), {}};
+    PlotAxis x{0, periodMs(), qTr("time, ms"), {}};
     x.ticks = niceTicks(x.from, x.to, 6);
-    PlotAxis y{-peakV() * 1.08, peakV() * 1.08, QStringLiteral("напряжение сети, В"), {}};
+    PlotAxis y{-peakV() * 1.08, peakV() * 1.08, qTr("mains voltage, V"), {}};
     y.ticks = niceTicks(y.from, y.to, 4);
     return PlotFrame(QRectF(rect()), QFontMetricsF(font()), x, y);
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "write_failure.h"
+#include "qt_text.h"
 
 #include <QFileDevice>
 #include <QFileInfo>
@@ -26,7 +27,7 @@ bool deviceFull(const QString& path) {
 
 }  // namespace
 
-QString noSpaceLeft() { return QStringLiteral("на устройстве не осталось места"); }
+QString noSpaceLeft() { return qTr("no space is left on the device"); }
 
 QString writeFailureReason(const QFileDevice& file, const QString& path, int write_errno) {
     if (write_errno == ENOSPC || write_errno == EDQUOT) return noSpaceLeft();

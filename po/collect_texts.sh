@@ -8,5 +8,5 @@ set -euo pipefail
 top=$1 pot=$2
 cd "$top"
 find app core finder language table tools \( -name '*.cpp' -o -name '*.h' \) | LC_ALL=C sort |
-  xgettext --from-code=UTF-8 --language=C++ --keyword=_ --keyword=N_ --keyword=P_:1,2 \
+  xgettext --from-code=UTF-8 --language=C++ --keyword=_ --keyword=N_ --keyword=P_:1,2 --keyword=qTr \
     --add-comments=TRANSLATORS: --package-name=tarvel --no-location --files-from=- -o "$pot"

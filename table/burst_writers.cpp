@@ -385,6 +385,7 @@ std::string BlockPeriodText(const std::optional<std::int64_t>& m, double frequen
 void WriteComparisonText(const Settings& s, const burst::Comparison& c, std::ostream& out) {
     const double f = s.mains.frequency_hz;
     const std::string power = BurstForReading(BurstColumn::kPower, c.power_w);
+    // xgettext:no-c-format
     std::string text = Filled(_("Wanted: {1} % of full power, {2} W ({3} W at {4} V, {5} Hz)"),
                               {BurstForReading(BurstColumn::kShare, c.share_percent), power,
                                BurstForReading(BurstColumn::kPower, cutoff::FullPowerW(s.mains, s.load)),

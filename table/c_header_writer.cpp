@@ -38,6 +38,17 @@ std::string LoadText(const cutoff::Load& load) {
     return {};
 }
 
+// The least and the most of the other entries where they are given, as
+// lines of the header's comment.
+std::string BoundsText(const Settings& s) {
+    if (!s.min_delay_us && !s.max_delay_us) return {};
+    std::string text = " * The other entries are kept";
+    if (s.min_delay_us) text += " at least " + FormatNumber(*s.min_delay_us) + " us (--min-delay)";
+    if (s.min_delay_us && s.max_delay_us) text += "\n * and";
+    if (s.max_delay_us) text += " at most " + FormatNumber(*s.max_delay_us) + " us (--max-delay)";
+    return text + ",\n * a delay beyond them replaced by the bound.\n";
+}
+
 class CHeaderWriter final : public TableWriter {
 public:
     CHeaderWriter(const Settings& settings, std::ostream& out) : settings_(settings), out_(out) {}
@@ -53,8 +64,13 @@ public:
              << " * " << n << (rows == 1 ? " entry" : " entries") << " for "
              << StepsText(settings_.steps_kind, settings_.steps.Text()) << ".\n"
              << " * Each entry is the delay from a zero crossing of the mains to firing,\n"
-             << " * in whole microseconds; its comment is its share of full power. */\n"
+             << " * in whole microseconds; its comment is its share of full power.\n"
+             << " * A share of 0 is " << kDelayNeverName << ": do not fire in that half-wave\n"
+             << " * (a delay of the whole half-wave fires at the next zero crossing).\n"
+             << " * No delay equals it: delays end at " << FormatNumber(kMaxDelayUs) << " us.\n"
+             << BoundsText(settings_) << " */\n"
              << "#ifndef " << guard << "\n#define " << guard << "\n\n#include <stdint.h>\n\n"
+             << "#define " << kDelayNeverName << " 0xFFFF\n\n"
              << "static const uint16_t " << settings_.name << '[' << n << "] = {\n";
     }
 
@@ -62,8 +78,10 @@ public:
         char share[kMaxNumberText + 1] = {};
         ForReadingTo(share, Column::kShare, row.share_percent);
         char line[64 + kMaxNumberText];
-        const int length = std::snprintf(line, sizeof line, "    %5ld, /* %s %% */\n",
-                                         std::lround(DelayUs(row)), share);
+        const double entry = HeaderEntryUs(settings_, row);
+        const int length = entry == kDelayNever
+                               ? std::snprintf(line, sizeof line, "    %s, /* %s %% */\n", kDelayNeverName.data(), share)
+                               : std::snprintf(line, sizeof line, "    %5ld, /* %s %% */\n", std::lround(entry), share);
         out_.write(line, length);
     }
 

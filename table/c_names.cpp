@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "c_names.h"
 
+#include "rows.h"
+
 #include <algorithm>
 #include <array>
 
@@ -87,6 +89,7 @@ CNameVerdict JudgeCName(std::string_view name) {
         return CNameVerdict::kLibrary;
     if (In(name, kPredefined)) return CNameVerdict::kPredefined;
     if (name == "main") return CNameVerdict::kMain;
+    if (name == kDelayNeverName) return CNameVerdict::kHeaderMacro;
     return CNameVerdict::kOrdinary;
 }
 

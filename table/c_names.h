@@ -23,6 +23,7 @@ enum class CNameVerdict {
     kLibrary,        // of <stdint.h> (or reserved for it), of C++'s std, NULL, size_t…
     kPredefined,     // a macro the compiler defines unasked (linux, unix)
     kMain,           // the program's entry point
+    kHeaderMacro,    // the header's own CUTOFF_DELAY_NEVER
 };
 
 CNameVerdict JudgeCName(std::string_view name);

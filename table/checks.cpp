@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "checks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "burst_texts.h"
 #include "c_names.h"
+#include "columns.h"
+#include "harmonics.h"
 #include "number_text.h"
 #include "quoted_text.h"
 #include "regulation.h"
@@ -22,9 +25,6 @@ std::string Exact(double value) {
     return std::string(buffer, ShortestTo(buffer, value));
 }
 
-std::string RangeText(const Range& range, std::string_view unit) {
-    return "от " + Number(range.low) + " до " + Number(range.high) + " " + std::string(unit);
-}
 
 // What is judged so far; later settings are judged on the earlier right ones.
 struct Judging {
@@ -41,27 +41,35 @@ struct Judging {
     }
 };
 
+// A value outside its range, said by a text with {1} the value, {2} and
+// {3} the range's ends.
+std::string OutOfRange(const char* text, double value, const Range& range) {
+    return Filled(_(text), {Number(value), Number(range.low), Number(range.high)});
+}
+
 // A quantity of the mains within its range; whether it is right.
 bool JudgeMainsValue(Judging& j, Setting setting, ProblemKind kind, double value, const Range& range,
-                     std::string_view name, std::string_view unit) {
+                     const char* out_of_range) {
     if (j.unread.Has(setting)) return false;
     if (range.Holds(value)) return true;
-    j.Refuse(setting, kind,
-             std::string(name) + " " + Number(value) + " " + std::string(unit) + " вне пределов " + RangeText(range, unit));
+    j.Refuse(setting, kind, OutOfRange(out_of_range, value, range));
     return false;
 }
 
 void JudgeMains(Judging& j) {
     j.frequency_ok = JudgeMainsValue(j, Setting::kFrequency, ProblemKind::kFrequencyOutOfRange,
-                                     j.s.mains.frequency_hz, kFrequencyRange, "частота", "Гц");
+                                     j.s.mains.frequency_hz, kFrequencyRange,
+                                     N_("a frequency of {1} Hz is outside the range of {2} to {3} Hz"));
     j.voltage_ok = JudgeMainsValue(j, Setting::kVoltage, ProblemKind::kVoltageOutOfRange, j.s.mains.voltage_v,
-                                   kVoltageRange, "напряжение", "В");
+                                   kVoltageRange, N_("a voltage of {1} V is outside the range of {2} to {3} V"));
 }
 
-// A quantity of the load: its name in messages, its unit and its value.
+// A quantity of the load: what is said of it outside its range, as it is
+// given and as the voltage makes it ({1} the voltage, then as above), and
+// its value.
 struct LoadQuantity {
-    std::string_view name;
-    std::string_view unit;
+    const char* out_of_range;
+    const char* derived_out_of_range;
     double value;
 };
 
@@ -72,33 +80,38 @@ void JudgeLoad(Judging& j) {
         j.load_ok = true;
         if (j.s.steps_kind == StepsKind::kWatts)
             j.Refuse(Setting::kLoad, ProblemKind::kWattsNeedLoad,
-                     "нужна нагрузка (мощность, ток или сопротивление), чтобы пересчитать ватты в долю мощности");
+                     _("watts need a load (power, current or resistance) to be turned into a share of power"));
         return;
     }
-    const LoadQuantity power{"мощность", "Вт", 0};
-    const LoadQuantity current{"ток", "А", 0};
-    const LoadQuantity resistance{"сопротивление", "Ом", 0};
+    const LoadQuantity power{
+        N_("the load's power of {1} W is outside the range of {2} to {3} W"),
+        N_("at a voltage of {1} V the load's power of {2} W is outside the range of {3} to {4} W"), 0};
+    const LoadQuantity current{
+        N_("the load's current of {1} A is outside the range of {2} to {3} A"),
+        N_("at a voltage of {1} V the load's current of {2} A is outside the range of {3} to {4} A"), 0};
+    const LoadQuantity resistance{
+        N_("the load's resistance of {1} Ω is outside the range of {2} to {3} Ω"),
+        N_("at a voltage of {1} V the load's resistance of {2} Ω is outside the range of {3} to {4} Ω"), 0};
     const LoadQuantity& given = load.kind == cutoff::LoadKind::kPower     ? power
                                 : load.kind == cutoff::LoadKind::kCurrent ? current
                                                                           : resistance;
     if (!kLoadRange.Holds(load.value)) {
-        j.Refuse(Setting::kLoad, ProblemKind::kLoadOutOfRange,
-                 std::string(given.name) + " нагрузки " + Number(load.value) + " " + std::string(given.unit) +
-                     " вне пределов " + RangeText(kLoadRange, given.unit));
+        j.Refuse(Setting::kLoad, ProblemKind::kLoadOutOfRange, OutOfRange(given.out_of_range, load.value, kLoadRange));
         return;
     }
     if (!j.voltage_ok) return;
     // The other two at this voltage: every formula goes through them.
     const double u = j.s.mains.voltage_v;
     const double full = cutoff::FullPowerW(j.s.mains, load);
-    const LoadQuantity all[] = {{power.name, power.unit, full},
-                                {current.name, current.unit, cutoff::FullCurrentA(j.s.mains, load)},
-                                {resistance.name, resistance.unit, regulation::Squared(u) / full}};
+    const LoadQuantity all[] = {{power.out_of_range, power.derived_out_of_range, full},
+                                {current.out_of_range, current.derived_out_of_range, cutoff::FullCurrentA(j.s.mains, load)},
+                                {resistance.out_of_range, resistance.derived_out_of_range,
+                                 regulation::Squared(u) / full}};
     for (const LoadQuantity& q : all) {
         if (kLoadRange.Holds(q.value)) continue;
         j.Refuse(Setting::kLoad, ProblemKind::kLoadDerivedOutOfRange,
-                 "при напряжении " + Number(u) + " В " + std::string(q.name) + " нагрузки " + Number(q.value) +
-                     " " + std::string(q.unit) + " вне пределов " + RangeText(kLoadRange, q.unit));
+                 Filled(_(q.derived_out_of_range),
+                        {Number(u), Number(q.value), Number(kLoadRange.low), Number(kLoadRange.high)}));
         return;
     }
     j.load_ok = true;
@@ -111,42 +124,46 @@ std::string StepValueProblem(const Judging& j, double value, ProblemKind& kind) 
     kind = ProblemKind::kStepOutOfRange;
     switch (s.steps_kind) {
         case StepsKind::kShare:
-            if (!(value >= 0 && value <= 100)) return "доля " + Number(value) + " % вне пределов от 0 до 100 %";
+            if (!(value >= 0 && value <= 100))
+                return Filled(_("a share of {1} % is outside the range of 0 to 100 %"), {Number(value)});
             if (value > 0 && value < kSmallestShare) {
                 kind = ProblemKind::kStepUnresolvable;
-                return "доля " + Number(value) + " % меньше " + Number(kSmallestShare) +
-                       " %: так близко к 0 формулы не дают отсечку точно (0 % можно)";
+                return Filled(_("a share of {1} % is below {2} %: this close to 0 the formulas give no exact "
+                                "cut-off (0 % is fine)"),
+                              {Number(value), Number(kSmallestShare)});
             }
             return {};
         case StepsKind::kWatts: {
-            if (value < 0) return "мощность " + Number(value) + " Вт меньше 0";
+            if (value < 0) return Filled(_("a power of {1} W is below 0"), {Number(value)});
             const double full = cutoff::FullPowerW(s.mains, s.load);
             // To the last digit: 220 V × 4.1 A is 901.9999999999999 W, below 902.
             if (value > full)
-                return "мощность " + Exact(value) + " Вт больше полной мощности нагрузки " + Exact(full) + " Вт";
+                return Filled(_("a power of {1} W exceeds the load's full power of {2} W"), {Exact(value), Exact(full)});
             if (value > 0 && cutoff::ShareOfPower(s.mains, s.load, value) < kSmallestShare) {
                 kind = ProblemKind::kStepUnresolvable;
-                return "мощность " + Number(value) + " Вт меньше " + Number(kSmallestShare) +
-                       " % полной мощности " + Number(full) +
-                       " Вт: так близко к 0 формулы не дают отсечку точно (0 Вт можно)";
+                // xgettext:no-c-format
+                return Filled(_("a power of {1} W is below {2} % of the full power of {3} W: this close to 0 the "
+                                "formulas give no exact cut-off (0 W is fine)"),
+                              {Number(value), Number(kSmallestShare), Number(full)});
             }
             return {};
         }
         case StepsKind::kAngle:
-            if (!(value >= 0 && value <= 180)) return "угол " + Number(value) + "° вне пределов от 0 до 180°";
+            if (!(value >= 0 && value <= 180))
+                return Filled(_("an angle of {1}° is outside the range of 0 to 180°"), {Number(value)});
             if (value > 0 && value < kSmallestCutoff)
-                return "угол " + Number(value) + "° ближе к 0, чем " + Number(kSmallestCutoff) +
-                       "°, — не вычисляется (0° можно)";
+                return Filled(_("an angle of {1}° is closer to 0 than {2}° and cannot be computed (0° is fine)"),
+                              {Number(value), Number(kSmallestCutoff)});
             return {};
         case StepsKind::kTime: {
             const double half = cutoff::HalfPeriodMs(s.mains.frequency_hz);
-            if (value < 0) return "время " + Number(value) + " мс меньше 0";
+            if (value < 0) return Filled(_("a time of {1} ms is below 0"), {Number(value)});
             if (value > half)
-                return "время " + Number(value) + " мс больше половины периода (" + Number(half) + " мс при " +
-                       Number(s.mains.frequency_hz) + " Гц)";
+                return Filled(_("a time of {1} ms exceeds half a period ({2} ms at {3} Hz)"),
+                              {Number(value), Number(half), Number(s.mains.frequency_hz)});
             if (value > 0 && value < kSmallestCutoff)
-                return "время " + Number(value) + " мс ближе к 0, чем " + Number(kSmallestCutoff) +
-                       " мс, — не вычисляется (0 мс можно)";
+                return Filled(_("a time of {1} ms is closer to 0 than {2} ms and cannot be computed (0 ms is fine)"),
+                              {Number(value), Number(kSmallestCutoff)});
             return {};
         }
     }
@@ -173,36 +190,43 @@ void JudgeSteps(Judging& j) {
             for (double value : {s.steps.SmallestPositive(), s.steps.Highest()}) {
                 if (InverseRowHits(s, value, ComputeRow(s.mains, s.load, s.steps_kind, value))) continue;
                 const bool share = s.steps_kind == StepsKind::kShare;
-                return j.Refuse(Setting::kSteps, ProblemKind::kStepUnresolvable,
-                                (share ? "для доли " + Number(value) + " %" : "для мощности " + Number(value) + " Вт") +
-                                    " формулы не дают отсечку точнее, чем до " + Number(kInverseTolerance) +
-                                    " её величины");
+                return j.Refuse(
+                    Setting::kSteps, ProblemKind::kStepUnresolvable,
+                    // xgettext:no-c-format
+                    Filled(share ? _("for a share of {1} % the formulas give the cut-off no closer than {2} of its "
+                                     "value")
+                                 : _("for a power of {1} W the formulas give the cut-off no closer than {2} of its "
+                                     "value"),
+                           {Number(value), Number(kInverseTolerance)}));
             }
         }
     }
     if (s.harmonics && s.steps.size() != 1)
         j.Refuse(Setting::kSteps, ProblemKind::kSpectrumNeedsOneStep,
-                 "для спектра гармоник нужно одно значение шагов, а задано значений: " + std::to_string(s.steps.size()));
+                 Filled(P_("a harmonic spectrum needs one value of the steps, but {1} is given",
+                           "a harmonic spectrum needs one value of the steps, but {1} are given", s.steps.size()),
+                        {std::to_string(s.steps.size())}));
 }
 
 void JudgeName(Judging& j) {
     if (j.unread.Has(Setting::kName)) return;
     const std::string& name = j.s.name;
-    std::string why;
+    const char* why = "";
     ProblemKind kind = ProblemKind::kNameTaken;
     switch (JudgeCName(name)) {
         case CNameVerdict::kOrdinary: return;
         case CNameVerdict::kNotIdentifier:
             kind = ProblemKind::kNameNotIdentifier;
-            why = "не имя для C (латинские буквы, цифры и _, первой не цифра)";
+            why = _("{1} is not a C name (Latin letters, digits and _, not starting with a digit)");
             break;
-        case CNameVerdict::kKeyword: why = "ключевое слово C или C++"; break;
-        case CNameVerdict::kReserved: why = "имя, отведённое компилятору (с _ в начале или с __)"; break;
-        case CNameVerdict::kLibrary: why = "имя, занятое <stdint.h> или стандартной библиотекой"; break;
-        case CNameVerdict::kPredefined: why = "макрос, который компилятор определяет сам"; break;
-        case CNameVerdict::kMain: why = "имя главной функции программы"; break;
+        case CNameVerdict::kKeyword: why = _("{1} is a keyword of C or C++"); break;
+        case CNameVerdict::kReserved: why = _("{1} is a name kept for the compiler (starting with _ or holding __)"); break;
+        case CNameVerdict::kLibrary: why = _("{1} is a name taken by <stdint.h> or the standard library"); break;
+        case CNameVerdict::kPredefined: why = _("{1} is a macro that the compiler defines itself"); break;
+        case CNameVerdict::kMain: why = _("{1} is the name of the program's main function"); break;
+        case CNameVerdict::kHeaderMacro: why = _("{1} is the header's own macro for a share of 0"); break;
     }
-    j.Refuse(Setting::kName, kind, Quoted(name) + " — " + why);
+    j.Refuse(Setting::kName, kind, Filled(why, {Quoted(name)}));
 }
 
 // The burst header's define, NAME_PERIOD, is a name of the header too.
@@ -217,10 +241,48 @@ void JudgeBurstDefine(Judging& j) {
 }
 
 // The largest delay of the table in whole microseconds: the row with the
-// latest cut-off, the lowest share or power or the highest angle or time.
+// latest cut-off, the lowest share or power or the highest angle or time,
+// lowered to the most delay where one is given. A share of 0 is written as
+// CUTOFF_DELAY_NEVER, but its delay, the half period, is taken all the same:
+// the delays of the rows next to it come as close to it as the steps like.
 double LargestDelayUs(const Settings& s) {
     const double value = Inverse(s.steps_kind) ? s.steps.Lowest() : s.steps.Highest();
-    return DelayUs(ComputeRow(s.mains, s.load, s.steps_kind, value));
+    const double delay = DelayUs(ComputeRow(s.mains, s.load, s.steps_kind, value));
+    return s.max_delay_us ? std::min(delay, *s.max_delay_us) : delay;
+}
+
+// The least and the most delay of the C header's entries.
+void JudgeDelays(Judging& j) {
+    static_assert(kDelayClampRange.high == kMaxDelayUs);
+    const Settings& s = j.s;
+    bool right = true;
+    for (const auto& [setting, delay] : {std::pair{Setting::kMinDelay, s.min_delay_us},
+                                         std::pair{Setting::kMaxDelay, s.max_delay_us}}) {
+        if (!delay || j.unread.Has(setting)) {
+            right = right && !delay;
+            continue;
+        }
+        std::string problem;
+        ProblemKind kind = ProblemKind::kDelayOutOfRange;
+        if (!kDelayClampRange.Holds(*delay)) {
+            problem = Filled(_("the delay {1} µs is outside {2} to {3} µs ({4}, 65535, marks a share of 0)"),
+                             {Number(*delay), Number(kDelayClampRange.low), Number(kDelayClampRange.high),
+                              kDelayNeverName});
+        } else if (*delay != std::floor(*delay)) {
+            kind = ProblemKind::kDelayNotWhole;
+            problem = Filled(_("the delay {1} µs is not a whole number of microseconds"), {Exact(*delay)});
+        } else if (!j.unread.Has(Setting::kFormat) && (s.format != Format::kC || s.burst.Asked())) {
+            kind = ProblemKind::kDelayWithoutHeader;
+            problem = _("only the delays of a C header are kept within bounds, and this table is not one");
+        }
+        if (problem.empty()) continue;
+        right = false;
+        j.Refuse(setting, kind, std::move(problem));
+    }
+    if (right && s.min_delay_us && s.max_delay_us && *s.max_delay_us < *s.min_delay_us)
+        j.Refuse(Setting::kMaxDelay, ProblemKind::kDelaysCrossed,
+                 Filled(_("the most delay {1} µs is below the least, {2} µs"),
+                        {Number(*s.max_delay_us), Number(*s.min_delay_us)}));
 }
 
 void JudgeFormat(Judging& j) {
@@ -229,17 +291,18 @@ void JudgeFormat(Judging& j) {
     if (s.burst.Asked()) return;  // JudgeBurst's
     if (s.harmonics)
         return j.Refuse(Setting::kFormat, ProblemKind::kHeaderWithSpectrum,
-                        "спектр гармоник не записать заголовком C: в нём только задержки");
+                        _("a harmonic spectrum cannot be written as a C header: it holds only delays"));
     if (s.grid)
         return j.Refuse(Setting::kFormat, ProblemKind::kHeaderWithGrid,
-                        "величины сети не записать заголовком C: в нём только задержки");
+                        _("the mains figures cannot be written as a C header: it holds only delays"));
     // The delays are computed only from settings free of problems.
     if (!j.checked.ok() || j.unread.Has(Setting::kSteps)) return;
     const double delay = LargestDelayUs(s);
     if (delay > kMaxDelayUs)
         j.Refuse(Setting::kFormat, ProblemKind::kDelayTooLong,
-                 "задержка " + Number(delay) + " мкс не помещается в 16 бит (больше " + Number(kMaxDelayUs) +
-                     " мкс, так бывает при частоте ниже " + Number(RoundToDigits(500'000 / kMaxDelayUs, 2)) + " Гц)");
+                 Filled(_("a delay of {1} µs does not fit in 16 bits (it exceeds {2} µs, as it does at a frequency "
+                          "below {3} Hz)"),
+                        {Number(delay), Number(kMaxDelayUs), Number(RoundToDigits(500'000 / kMaxDelayUs, 2))}));
 }
 
 // A whole number of cycles within kBurstPeriodRange.
@@ -329,7 +392,20 @@ void AddNotes(Judging& j) {
     // the calculator's own warning, at its own threshold; still computed,
     // since a script may want it.
     if (j.voltage_ok && j.s.mains.voltage_v >= kWarnedVoltage)
-        j.checked.notes.push_back({Setting::kVoltage, NoteKind::kWarning, "превышено допустимое напряжение"});
+        j.checked.notes.push_back({Setting::kVoltage, NoteKind::kWarning, _("the voltage exceeds the permissible limit")});
+    // Class A's figures shown outside its scope: said once, at the first
+    // setting outside it.
+    if ((j.s.grid || j.s.harmonics) && j.Mains() && j.load_ok) {
+        const ClassAScope scope = ClassAScopeOf(j.s.mains, j.s.load);
+        if (!scope.Covers()) {
+            const Setting at = scope.frequency_outside ? Setting::kFrequency
+                               : scope.voltage_outside ? Setting::kVoltage
+                                                       : Setting::kLoad;
+            j.checked.notes.push_back({at, NoteKind::kUndefinedOutsideScope, ClassAScopeText(j.s.mains, j.s.load)});
+        }
+    }
+    std::stable_sort(j.checked.notes.begin(), j.checked.notes.end(),
+                     [](const Note& a, const Note& b) { return a.setting < b.setting; });
 }
 
 }  // namespace
@@ -346,8 +422,13 @@ Checked Check(const Settings& settings, Unread unread) {
     JudgeLoad(j);
     JudgeSteps(j);
     JudgeName(j);
+    // The delays' bounds before the format's check of the largest delay,
+    // which takes the most delay as right.
+    JudgeDelays(j);
     JudgeBurstDefine(j);
     JudgeFormat(j);
+    std::stable_sort(j.checked.problems.begin(), j.checked.problems.end(),
+                     [](const Problem& a, const Problem& b) { return a.setting < b.setting; });
     AddNotes(j);
     JudgeBurst(j);
     return std::move(j.checked);
@@ -357,6 +438,34 @@ std::optional<Problem> FindProblem(const Settings& settings) {
     Checked checked = Check(settings);
     if (checked.ok()) return std::nullopt;
     return std::move(checked.problems.front());
+}
+
+ClassAScope ClassAScopeOf(const cutoff::Mains& mains, const cutoff::Load& load) {
+    ClassAScope scope;
+    scope.voltage_outside = !kClassAVoltageRange.Holds(mains.voltage_v);
+    scope.frequency_outside =
+        std::find(std::begin(kClassAFrequencies), std::end(kClassAFrequencies), mains.frequency_hz) ==
+        std::end(kClassAFrequencies);
+    scope.current_outside = cutoff::HasLoad(load) && !(cutoff::FullCurrentA(mains, load) <= cutoff::kClassAMaxCurrentA);
+    return scope;
+}
+
+std::string ClassAScopeText(const cutoff::Mains& mains, const cutoff::Load& load) {
+    const ClassAScope scope = ClassAScopeOf(mains, load);
+    if (scope.Covers()) return {};
+    std::string outside;
+    const auto add = [&](bool is, const char* text, const std::string& value) {
+        if (!is) return;
+        if (!outside.empty()) outside += ", ";
+        outside += Filled(_(text), {value});
+    };
+    add(scope.voltage_outside, N_("the voltage is {1} V"), Number(mains.voltage_v));
+    add(scope.frequency_outside, N_("the frequency is {1} Hz"), Number(mains.frequency_hz));
+    add(scope.current_outside, N_("the load's full current is {1} A"),
+        ForReading(Column::kCurrent, cutoff::FullCurrentA(mains, load)));
+    return Filled(_("Class A is undefined here: its limits are set for 220–240 V mains at 50 or 60 Hz and for "
+                    "equipment up to 16 A, but {1}."),
+                  {outside});
 }
 
 bool InverseRowHits(const Settings& s, double wanted, const cutoff::Row& row) {

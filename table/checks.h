@@ -57,6 +57,15 @@ inline constexpr std::size_t kMaxComparedPeriods = 100;
 // How close the share (or power) at an inverse row's cut-off must come to
 // the one wanted, relative to it.
 inline constexpr double kInverseTolerance = 1e-9;
+// The least and the most delay of a C header's entries (µs), whole numbers:
+// 0 to the largest of 16 bits but one, which is CUTOFF_DELAY_NEVER.
+inline constexpr Range kDelayClampRange{0, 65534};
+// Class A's limits are set for these mains and for equipment whose full
+// current is at most cutoff::kClassAMaxCurrentA: elsewhere the harmonic
+// currents still flow, but its limits, verdicts and the largest load within
+// it are undefined.
+inline constexpr Range kClassAVoltageRange{220, 240};     // V
+inline constexpr double kClassAFrequencies[] = {50, 60};  // Hz
 
 enum class ProblemKind : std::uint8_t {
     kFrequencyOutOfRange,
@@ -70,6 +79,10 @@ enum class ProblemKind : std::uint8_t {
     kHeaderWithGrid,          // the C header asked for grid values
     kHeaderWithSpectrum,      // the C header asked for the spectrum
     kDelayTooLong,            // a delay beyond the C header's 16 bits
+    kDelayOutOfRange,         // a least or most delay outside kDelayClampRange
+    kDelayNotWhole,           // … not in whole microseconds
+    kDelayWithoutHeader,      // … for a table other than the C header
+    kDelaysCrossed,           // the most delay below the least
     kNameNotIdentifier,
     kNameTaken,               // a keyword, reserved, or a name of a header or compiler
     // Burst firing (Setting::kBurst), each naming its own option.
@@ -141,6 +154,20 @@ std::optional<Problem> FindProblem(const Settings& settings);
 // Whether the row found for a wanted share or power (kind kShare or kWatts)
 // gives it: the share or power that the formulas compute at the row's
 // cut-off within kInverseTolerance of the wanted value (exactly 0 for 0).
+// Which of the mains and the load lie outside Class A's scope.
+struct ClassAScope {
+    bool voltage_outside = false;
+    bool frequency_outside = false;
+    bool current_outside = false;  // the load's full current; never without a load
+    bool Covers() const { return !voltage_outside && !frequency_outside && !current_outside; }
+};
+
+ClassAScope ClassAScopeOf(const cutoff::Mains& mains, const cutoff::Load& load);
+
+// Why Class A gives no verdict here, naming what is outside its scope, in
+// one sentence for a person; empty where it covers the settings.
+std::string ClassAScopeText(const cutoff::Mains& mains, const cutoff::Load& load);
+
 bool InverseRowHits(const Settings& settings, double wanted, const cutoff::Row& row);
 
 }  // namespace tarvel::table

@@ -5,13 +5,16 @@
 
 #include <string_view>
 
+#include "translation.h"
+
 namespace tarvel::table {
 
 // Broken into lines of at most 80 characters, without a line end after the last.
-inline constexpr std::string_view kClassANote =
-    "Сравнение с пределами класса A (IEC 61000-3-2) — расчёт для чисто резистивной\n"
-    "нагрузки в сети 220–240 В, для оборудования с током до 16 А на фазу, а не\n"
-    "измерение; к фазовому управлению нагревательными элементами стандарт\n"
-    "предъявляет и другие условия.";
+inline std::string_view ClassANote() {
+    return _("The comparison with the Class A limits (IEC 61000-3-2) is a computation for a\n"
+             "purely resistive load on 220–240 V mains, for equipment of up to 16 A per\n"
+             "phase, not a measurement; for phase-angle control of heating elements the\n"
+             "standard sets further conditions.");
+}
 
 }  // namespace tarvel::table

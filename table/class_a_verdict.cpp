@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "class_a_verdict.h"
 
+#include "checks.h"
 #include "columns.h"
+#include "translation.h"
 
 namespace tarvel::table {
 
@@ -9,12 +11,11 @@ std::string ClassAVerdictText(const cutoff::Mains& mains, const cutoff::Load& lo
                               const cutoff::Spectrum& spectrum) {
     switch (spectrum.verdict) {
         case cutoff::ClassAVerdict::kNeedsLoad:
-            return "Для сравнения с пределами класса A нужна нагрузка (мощность, ток или сопротивление).";
+            return _("The comparison with the Class A limits needs a load (power, current or resistance).");
         case cutoff::ClassAVerdict::kNotCovered:
-            return "Класс A не распространяется на эту нагрузку: её полный ток " +
-                   ForReading(Column::kCurrent, cutoff::FullCurrentA(mains, load)) + " А больше 16 А.";
+            return ClassAScopeText(mains, load);
         case cutoff::ClassAVerdict::kWithin:
-            return "В пределах класса A: гармоники 3–39 не выше своих пределов.";
+            return _("Within Class A: harmonics 3–39 are within their limits.");
         case cutoff::ClassAVerdict::kOver: break;
     }
     std::string orders;
@@ -23,7 +24,9 @@ std::string ClassAVerdictText(const cutoff::Mains& mains, const cutoff::Load& lo
         if (!h.within_limit || *h.within_limit) continue;
         orders += (count++ ? ", " : "") + std::to_string(h.order);
     }
-    return std::string("Выше пределов класса A ") + (count == 1 ? "гармоника " : "гармоники ") + orders + ".";
+    // A list: one order or several, whatever their count's grammar.
+    return Filled(count == 1 ? _("Above the Class A limits: harmonic {1}.") : _("Above the Class A limits: harmonics {1}."),
+                  {orders});
 }
 
 }  // namespace tarvel::table

@@ -13,20 +13,20 @@ namespace {
 constexpr std::string_view kDash = "—";
 
 constexpr std::array<ColumnInfo, 14> kInfo = {{
-    {"share_percent", "доля, %", 2},
-    {"angle_deg", "угол, °", 2},
-    {"time_ms", "время, мс", 3},
-    {"power_w", "мощность, Вт", 1},
-    {"voltage_v", "напряжение, В", 1},
-    {"current_a", "ток, А", 2},
-    {"apparent_power_va", "полная мощность, ВА", 1, kDash},
-    {"power_factor", "коэф. мощности", 3, kDash},
-    {"thd_percent", "искажения тока, %", 1, kDash},
-    {"class_a_max_w", "наиб. нагрузка класса A, Вт", 1, kDash},
-    {"order", "порядок", 0, kDash},
-    {"percent_of_fundamental", "от основной, %", 1, kDash},
-    {"current_a", "ток, А", 3, kDash},
-    {"limit_a", "предел, А", 3, kDash},
+    {"share_percent", N_("share, %"), 2},
+    {"angle_deg", N_("angle, °"), 2},
+    {"time_ms", N_("time, ms"), 3},
+    {"power_w", N_("power, W"), 1},
+    {"voltage_v", N_("voltage, V"), 1},
+    {"current_a", N_("current, A"), 2},
+    {"apparent_power_va", N_("apparent power, VA"), 1, kDash},
+    {"power_factor", N_("power factor"), 3, kDash},
+    {"thd_percent", N_("THD, %"), 1, kDash},
+    {"class_a_max_w", N_("largest load within Class A, W"), 1, kDash},
+    {"order", N_("order"), 0, kDash},
+    {"percent_of_fundamental", N_("of fundamental, %"), 1, kDash},
+    {"current_a", N_("current, A"), 3, kDash},
+    {"limit_a", N_("limit, A"), 3, kDash},
 }};
 
 constexpr std::array<Column, 10> kColumns = {
@@ -123,7 +123,7 @@ std::string ForReading(Column column, double value) {
 
 std::string_view WithinText(const std::optional<bool>& within) {
     if (!within) return kDash;
-    return *within ? "да" : "нет";
+    return *within ? _("yes") : _("no");
 }
 
 }  // namespace tarvel::table

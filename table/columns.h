@@ -16,6 +16,7 @@
 #include "cutoff.h"
 #include "harmonics.h"
 #include "number_text.h"
+#include "translation.h"
 
 namespace tarvel::table {
 
@@ -30,7 +31,7 @@ enum class Column : std::uint8_t {
 
 struct ColumnInfo {
     std::string_view key;      // CSV heading and JSON key
-    std::string_view heading;  // for a person: Russian, with the unit
+    const char* heading;       // for a person, with the unit: English, shown through _()
     int decimals;              // rounded to 10^-decimals for reading
     // For a person, where the value has none: the calculator's placeholder
     // where an overflow took it, a dash where the figure is undefined.
@@ -76,9 +77,10 @@ std::string_view LoadKey(cutoff::LoadKind kind);
 
 // The spectrum's last column: whether an order is within its limit.
 inline constexpr std::string_view kWithinLimitKey = "within_limit";
-inline constexpr std::string_view kWithinLimitHeading = "в пределах";
+inline constexpr const char* kWithinLimitHeading = N_("within limit");
 
-// An order's verdict for a person: «да», «нет», or a dash where it has none.
+// An order's verdict for a person: yes, no (in the language in use), or a
+// dash where it has none.
 std::string_view WithinText(const std::optional<bool>& within);
 
 }  // namespace tarvel::table

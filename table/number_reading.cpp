@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "number_text.h"
+#include "translation.h"
 
 namespace tarvel::table {
 namespace {
@@ -69,22 +70,23 @@ std::string_view TrimBlanks(std::string_view text) {
 
 NumberReading ReadNumber(std::string_view text, DecimalMark mark) {
     const std::string_view given = TrimBlanks(text);
-    if (given.empty()) return {0, "не задано число"};
+    if (given.empty()) return {0, _("no number given")};
     // One comma is the dot of a box's number; two are no number.
     std::string number(given);
     if (mark == DecimalMark::kDotOrComma && number.find('.') == std::string::npos &&
         std::count(number.begin(), number.end(), ',') == 1)
         number[number.find(',')] = '.';
-    if (IsNonFiniteWord(number)) return {0, Quoted(given) + " — не конечное число"};
+    if (IsNonFiniteWord(number)) return {0, Filled(_("{1} is not a finite number"), {Quoted(given)})};
     if (!IsNumberSyntax(number))
-        return {0, Quoted(given) + (mark == DecimalMark::kDot
-                                        ? " — не число (пишите цифры с точкой, например 1.5)"
-                                        : " — не число (пишите цифры с запятой или точкой, например 1,5)")};
+        return {0, Filled(mark == DecimalMark::kDot
+                              ? _("{1} is not a number (write digits with a dot, e.g. 1.5)")
+                              : _("{1} is not a number (write digits with a comma or a dot, e.g. 1,5)"),
+                          {Quoted(given)})};
     const double value = ParseNumber(number);
-    if (!std::isfinite(value)) return {0, Quoted(given) + " — слишком большое число"};
+    if (!std::isfinite(value)) return {0, Filled(_("{1} is too large a number"), {Quoted(given)})};
     if (value != 0 ? std::fabs(value) < DBL_MIN : HasNonZeroDigit(number))
-        return {0, Quoted(given) + " — меньше наименьшего числа, с которым можно считать (" +
-                       FormatNumber(DBL_MIN) + ")"};
+        return {0, Filled(_("{1} is below the smallest number that can be computed with ({2})"),
+                          {Quoted(given), FormatNumber(DBL_MIN)})};
     return {value == 0 ? 0.0 : value, {}};  // "-0" is a plain 0
 }
 

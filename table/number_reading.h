@@ -3,7 +3,7 @@
 // program, a box of a window). Stricter than the calculator's fields, which
 // take the longest leading number: here the whole text, blanks around it
 // aside, must be one number written with a dot (a window's box may take a
-// comma in its place), whatever the locale, so "220 В" is refused rather
+// comma in its place), whatever the locale, so "220 V" is refused rather
 // than read as 220.
 #pragma once
 
@@ -17,7 +17,7 @@ namespace tarvel::table {
 
 struct NumberReading {
     double value = 0;
-    std::string problem;  // in Russian, empty when the text is a number
+    std::string problem;  // for a person, empty when the text is a number
     bool ok() const { return problem.empty(); }
 };
 

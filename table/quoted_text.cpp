@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "translation.h"
+
 namespace tarvel::table {
 namespace {
 
@@ -78,6 +80,7 @@ std::string Escaped(std::string_view text) {
     return out;
 }
 
-std::string Quoted(std::string_view text) { return "«" + Escaped(text) + "»"; }
+// The quotation marks of the language in use.
+std::string Quoted(std::string_view text) { return Filled(_("“{1}”"), {Escaped(text)}); }
 
 }  // namespace tarvel::table

@@ -17,7 +17,8 @@ namespace tarvel::table {
 // the invalid UTF-8 bytes and the backslash; everything else as it is.
 std::string Escaped(std::string_view text);
 
-// «Escaped(text)»: how messages quote a person's text, nothing trimmed.
+// “Escaped(text)” («…» in Russian): how messages quote a person's text,
+// nothing trimmed.
 std::string Quoted(std::string_view text);
 
 }  // namespace tarvel::table

@@ -66,10 +66,14 @@ struct Settings {
     // every burst_period (a whole number when right), or the two ways side
     // by side for one wanted share (compare). The rest only with either.
     Burst burst;
+    // The C header's delays other than CUTOFF_DELAY_NEVER raised to the
+    // least and lowered to the most, in whole microseconds; none: as computed.
+    std::optional<double> min_delay_us;
+    std::optional<double> max_delay_us;
 };
 
 // What a problem or a note is about: the order in which they are given.
-enum class Setting : std::uint8_t { kFrequency, kVoltage, kLoad, kSteps, kName, kFormat, kBurst };
-inline constexpr std::size_t kSettingCount = 7;
+enum class Setting : std::uint8_t { kFrequency, kVoltage, kLoad, kSteps, kName, kFormat, kMinDelay, kMaxDelay, kBurst };
+inline constexpr std::size_t kSettingCount = 9;
 
 }  // namespace tarvel::table

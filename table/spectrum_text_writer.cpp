@@ -2,6 +2,7 @@
 // The spectrum for a person: the cut-off and what the mains sees at it, a
 // table of the orders rounded for reading, the verdict of Class A naming
 // the orders above their limits, and what that comparison is.
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "columns.h"
 #include "spectrum_writers.h"
 #include "text_columns.h"
+#include "translation.h"
 
 namespace tarvel::table {
 namespace {
@@ -19,17 +21,28 @@ std::string Shown(Column column, double value) { return ForReading(column, value
 std::string Head(const Settings& settings, const SpectrumOfRow& s) {
     const cutoff::Row& row = s.row;
     const cutoff::GridSide& grid = s.spectrum.grid;
-    std::string text = "доля " + Shown(Column::kShare, row.share_percent) + " %, угол " +
-                       Shown(Column::kAngle, row.angle_deg) + "°, время " + Shown(Column::kTime, row.time_ms) +
-                       " мс\n";
+    std::string text = Filled(_("share {1} %, angle {2}°, time {3} ms"),
+                              {Shown(Column::kShare, row.share_percent), Shown(Column::kAngle, row.angle_deg),
+                               Shown(Column::kTime, row.time_ms)}) +
+                       '\n';
+    const std::string factor = Shown(Column::kPowerFactor, grid.power_factor);
+    const std::string thd = Shown(Column::kThd, grid.thd_percent);
     if (cutoff::HasLoad(settings.load))
-        text += "полная мощность " + Shown(Column::kApparentPower, grid.apparent_power_va) + " ВА, ";
-    text += "коэффициент мощности " + Shown(Column::kPowerFactor, grid.power_factor) + ", искажения тока " +
-            Shown(Column::kThd, grid.thd_percent) + " %\n";
+        text += Filled(_("apparent power {1} VA, power factor {2}, THD {3} %"),
+                       {Shown(Column::kApparentPower, grid.apparent_power_va), factor, thd});
+    else
+        text += Filled(_("power factor {1}, THD {2} %"), {factor, thd});
+    text += '\n';
     const int binding = grid.class_a_max.binding_order;
-    text += "наибольшая нагрузка в пределах класса A " + Shown(Column::kClassAMax, grid.class_a_max.power_w) +
-            " Вт (её ограничивает " +
-            (binding ? "гармоника " + std::to_string(binding) : std::string("ток 16 А")) + ")\n";
+    const std::string largest = Shown(Column::kClassAMax, grid.class_a_max.power_w);
+    // Outside Class A's scope it has no value, nor anything that binds it.
+    if (!std::isfinite(grid.class_a_max.power_w))
+        text += Filled(_("largest load within Class A {1}"), {largest});
+    else if (binding)
+        text += Filled(_("largest load within Class A {1} W (limited by harmonic {2})"), {largest, std::to_string(binding)});
+    else
+        text += Filled(_("largest load within Class A {1} W (limited by the current of 16 A)"), {largest});
+    text += '\n';
     return text;
 }
 
@@ -46,9 +59,9 @@ void WriteSpectrumText(const Settings& settings, const SpectrumOfRow& s, std::os
                               : c == Column::kHarmonicCurrent    ? cutoff::FullCurrentA(settings.mains, settings.load)
                               : c == Column::kLimit              ? cutoff::ClassALimitA(3)
                                                                  : cutoff::kHighestOrder;
-        layout.Add(Info(c).heading, ForReading(c, widest), Info(c).decimals);
+        layout.Add(_(Info(c).heading), ForReading(c, widest), Info(c).decimals);
     }
-    if (with_load) layout.Add(kWithinLimitHeading, WithinText(false), 0);
+    if (with_load) layout.Add(_(kWithinLimitHeading), WithinText(false), 0);
     layout.FitWithin(kTextTableWidth);
 
     std::string text = Head(settings, s) + '\n' + layout.HeadingLine();
@@ -64,7 +77,7 @@ void WriteSpectrumText(const Settings& settings, const SpectrumOfRow& s, std::os
     }
     // A list of every order is longer than a table's line.
     text += '\n' + WrappedText(ClassAVerdictText(settings.mains, settings.load, s.spectrum), kTextTableWidth) + '\n';
-    text += kClassANote;
+    text += ClassANote();
     text += '\n';
     out << text;
     out.flush();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "number_reading.h"
+#include "translation.h"
 
 namespace tarvel::table {
 namespace {
@@ -58,7 +59,7 @@ bool Scale(const Decimal& d, int decimals, std::int64_t& scaled) {
 }
 
 std::string TooManyRows(std::uint64_t rows) {
-    return std::to_string(rows) + " строк — больше " + std::to_string(kMaxRows);
+    return Filled(_("{1} rows, more than {2}"), {std::to_string(rows), std::to_string(kMaxRows)});
 }
 
 }  // namespace
@@ -96,7 +97,7 @@ StepListReading ReadStepList(std::string_view text) {
     StepList& list = r.list;
     const std::string_view all = TrimBlanks(text);
     if (all.empty()) {
-        r.problem = "не задано ни одного значения";
+        r.problem = _("not a single value given");
         return r;
     }
     list.text_ = std::string(all);
@@ -107,7 +108,7 @@ StepListReading ReadStepList(std::string_view text) {
             const std::size_t comma = all.find(',', start);
             const std::string_view item = all.substr(start, comma - start);
             if (TrimBlanks(item).empty()) {
-                r.problem = "пустое значение в списке " + Quoted(all);
+                r.problem = Filled(_("an empty value in the list {1}"), {Quoted(all)});
                 return r;
             }
             const NumberReading n = ReadNumber(item);
@@ -116,7 +117,7 @@ StepListReading ReadStepList(std::string_view text) {
                 return r;
             }
             if (list.values_.size() == kMaxRows) {
-                r.problem = TooManyRows(kMaxRows + 1) + " (в списке)";
+                r.problem = Filled(_("{1} (in the list)"), {TooManyRows(kMaxRows + 1)});
                 return r;
             }
             list.values_.push_back(n.value);
@@ -128,7 +129,7 @@ StepListReading ReadStepList(std::string_view text) {
 
     // FROM:TO:STEP
     if (std::count(all.begin(), all.end(), ':') != 2) {
-        r.problem = Quoted(all) + " — диапазон пишут как ОТ:ДО:ШАГ, например 0:100:10";
+        r.problem = Filled(_("{1}: a range is written FROM:TO:STEP, e.g. 0:100:10"), {Quoted(all)});
         return r;
     }
     const std::size_t first = all.find(':');
@@ -142,8 +143,8 @@ StepListReading ReadStepList(std::string_view text) {
     int decimals = 0;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (!ReadDecimal(parts[i], d[i])) {
-            r.problem = Quoted(parts[i]) + " в диапазоне " + Quoted(all) +
-                        " — не десятичное число (пишите цифры с точкой, например 0.5)";
+            r.problem = Filled(_("{1} in the range {2} is not a decimal number (write digits with a dot, e.g. 0.5)"),
+                               {Quoted(parts[i]), Quoted(all)});
             return r;
         }
         decimals = std::max(decimals, d[i].decimals);
@@ -151,19 +152,19 @@ StepListReading ReadStepList(std::string_view text) {
     std::array<std::int64_t, 3> scaled{};
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (decimals > kMaxDecimals || !Scale(d[i], decimals, scaled[i])) {
-            r.problem = "в диапазоне " + Quoted(all) + " слишком много цифр";
+            r.problem = Filled(_("the range {1} has too many digits"), {Quoted(all)});
             return r;
         }
     }
     const auto [from, to, step] = scaled;
     if (step == 0) {
-        r.problem = "шаг в диапазоне " + Quoted(all) + " равен 0";
+        r.problem = Filled(_("the step in the range {1} is 0"), {Quoted(all)});
         return r;
     }
     const std::int64_t span = to - from;
     if (span != 0 && (span > 0) != (step > 0)) {
-        r.problem = "шаг " + Quoted(parts[2]) + " ведёт от " + Quoted(parts[0]) + " в сторону от " +
-                    Quoted(parts[1]);
+        r.problem = Filled(_("the step {1} leads from {2} away from {3}"),
+                           {Quoted(parts[2]), Quoted(parts[0]), Quoted(parts[1])});
         return r;
     }
     const std::uint64_t rows = static_cast<std::uint64_t>(span / step) + 1;

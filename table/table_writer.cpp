@@ -33,7 +33,7 @@ void WriteTable(const Settings& settings, std::ostream& out) {
 void WriteSpectrum(const Settings& settings, std::ostream& out) {
     SpectrumOfRow s;
     s.row = ComputeRow(settings.mains, settings.load, settings.steps_kind, settings.steps[0]);
-    s.spectrum = cutoff::SpectrumAt(settings.mains, settings.load, s.row);
+    s.spectrum = SpectrumOf(settings.mains, settings.load, s.row);
     switch (settings.format) {
         case Format::kText: return WriteSpectrumText(settings, s, out);
         case Format::kCsv: return WriteSpectrumCsv(settings, s, out);

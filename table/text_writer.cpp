@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A table for a person: Russian headings with units, values rounded for
+// A table for a person: headings with units in the language in use, values rounded for
 // reading, their decimal points one under the other. The rows stream, so the
 // columns are as wide as the largest value that the settings allow (a share
 // of 100, an angle of 180, half a period, the load's full values). With the
@@ -8,6 +8,7 @@
 #include <ostream>
 #include <span>
 
+#include "checks.h"
 #include "class_a_note.h"
 #include "columns.h"
 #include "number_text.h"
@@ -40,7 +41,7 @@ class TextWriter final : public TableWriter {
 public:
     TextWriter(const Settings& settings, std::ostream& out)
         : settings_(settings), out_(out), columns_(Columns(cutoff::HasLoad(settings.load), settings.grid)) {
-        for (Column c : columns_) layout_.Add(Info(c).heading, ForReading(c, Largest(settings, c)), Info(c).decimals);
+        for (Column c : columns_) layout_.Add(_(Info(c).heading), ForReading(c, Largest(settings, c)), Info(c).decimals);
         layout_.FitWithin(kTextTableWidth);
     }
 
@@ -60,7 +61,12 @@ public:
     }
 
     void End() override {
-        if (settings_.grid) out_ << '\n' << kClassANote << '\n';
+        if (settings_.grid) {
+            out_ << '\n';
+            if (const std::string outside = ClassAScopeText(settings_.mains, settings_.load); !outside.empty())
+                out_ << WrappedText(outside, kTextTableWidth) << '\n';
+            out_ << ClassANote() << '\n';
+        }
         out_.flush();
     }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -19,8 +20,8 @@ namespace tarvel::table {
 namespace {
 
 // An option that takes a value. CLI11 collects every occurrence and every
-// unknown argument, and the checks here say in Russian what is wrong: its
-// own messages are English and its exit codes are not ours.
+// unknown argument, and the checks here say in the user's language what is
+// wrong: its own messages are English only and its exit codes are not ours.
 struct ValueOption {
     ValueOption(std::string_view names, std::string_view name) : names(names), name(name) {}
     std::string_view names;  // as CLI11 takes them
@@ -42,6 +43,8 @@ struct Options {
     ValueOption time{"--time", "--time"};
     ValueOption format{"--format", "--format"};
     ValueOption name{"--name", "--name"};
+    ValueOption min_delay{"--min-delay", "--min-delay"};
+    ValueOption max_delay{"--max-delay", "--max-delay"};
     // Flags, taken like the rest so that a value given to one is an error
     // of ours too (CLI11 would read "--help=no" as no help).
     ValueOption grid{"--grid", "--grid"};
@@ -55,9 +58,10 @@ struct Options {
     ValueOption periods{"--periods", "--periods"};
     ValueOption compare{"--compare", "--compare"};
 
-    std::array<ValueOption*, 20> All() {
-        return {&frequency, &voltage, &power, &current, &resistance, &share,  &watts,     &angle,   &time,    &format,
-                &name,      &grid,    &harmonics, &help, &version,   &burst,  &spread,    &impedance, &periods, &compare};
+    std::array<ValueOption*, 22> All() {
+        return {&frequency, &voltage,   &power,     &current, &resistance, &share, &watts,  &angle,
+                &time,      &format,    &name,      &min_delay, &max_delay, &grid, &harmonics, &help,
+                &version,   &burst,     &spread,    &impedance, &periods,   &compare};
     }
     bool IsFlag(const ValueOption* o) const {
         return o == &grid || o == &harmonics || o == &help || o == &version || o == &compare;
@@ -78,7 +82,7 @@ ValueOption* OneOf(std::initializer_list<ValueOption*> group, std::string& both)
     for (ValueOption* o : group) {
         if (!o->given()) continue;
         if (given) {
-            both = std::string(given->name) + " и " + std::string(o->name);
+            both = Filled(_("{1} and {2}"), {given->name, o->name});
             return nullptr;
         }
         given = o;
@@ -140,7 +144,7 @@ void ReadBurstOptions(Options& o, Settings& s, const Note& noted) {
         const std::string_view spread = TrimBlanks(o.spread.values.front());
         if (spread == "even") b.spread = burst::Spread::kEven;
         else if (spread == "block") b.spread = burst::Spread::kBlock;
-        else noted(o.spread, Filled(_("{1} — no such rule (even or block)"), {Quoted(o.spread.values.front())}));
+        else noted(o.spread, Filled(_("{1}: no such rule (even or block)"), {Quoted(o.spread.values.front())}));
     }
     if (o.impedance.given()) {
         const std::string& text = o.impedance.values.front();
@@ -198,11 +202,11 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     try {
         app.parse(static_cast<int>(joined_argv.size()), joined_argv.data());
     } catch (const CLI::ParseError& e) {
-        return Error({}, "не удалось разобрать командную строку (" + Escaped(e.what()) + ")");
+        return Error({}, Filled(_("the command line could not be read ({1})"), {Escaped(e.what())}));
     }
     for (ValueOption* v : o.All())
         if (o.IsFlag(v) && v->given() && !v->values.front().empty())
-            return Error(v->name, "параметр без значения, а задано " + Quoted(v->values.front()));
+            return Error(v->name, Filled(_("the option takes no value, but {1} is given"), {Quoted(v->values.front())}));
     if (o.help.given() || o.version.given()) {
         CommandLine c;
         c.action = o.help.given() ? CommandLine::Action::kHelp : CommandLine::Action::kVersion;
@@ -210,23 +214,25 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
     for (const std::string& extra : app.remaining()) {
         if (LooksLikeOption(extra))
-            return Error({}, "неизвестный параметр " + Quoted(extra) + " (справка: tarvel-table --help)");
-        return Error({}, "лишний аргумент " + Quoted(extra) + ": значение пишут после своего параметра");
+            return Error({}, Filled(_("unknown option {1} (help: tarvel-table --help)"), {Quoted(extra)}));
+        return Error({}, Filled(_("unexpected argument {1}: a value goes after its option"), {Quoted(extra)}));
     }
     for (ValueOption* v : o.All()) {
-        if (v->option->count() > 1) return Error(v->name, "задан больше одного раза");
+        if (v->option->count() > 1) return Error(v->name, _("given more than once"));
         if (!o.IsFlag(v) && v->given() && v->values.front().empty())
-            return Error(v->name, "не задано значение");
+            return Error(v->name, _("no value given"));
     }
 
     // Which options exclude each other is told before any value is read.
     std::string both;
     ValueOption* load = OneOf({&o.power, &o.current, &o.resistance}, both);
     if (!both.empty())
-        return Error({}, "нагрузку задают одним параметром из -p, -i, -r, а заданы " + both);
+        return Error({}, Filled(_("the load is given by one option of -p, -i, -r, but {1} are given"), {both}));
     ValueOption* steps = OneOf({&o.share, &o.watts, &o.angle, &o.time}, both);
     if (!both.empty())
-        return Error({}, "шаги задают одним параметром из --share, --watts, --angle, --time, а заданы " + both);
+        return Error({}, Filled(_("the steps are given by one option of --share, --watts, --angle, --time, but {1} "
+                                  "are given"),
+                                {both}));
 
     // Every value read, what cannot be read noted by its setting, so that
     // the first problem is the first in the checks' order, read or judged.
@@ -270,9 +276,18 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         else if (f == "csv") s.format = Format::kCsv;
         else if (f == "json") s.format = Format::kJson;
         else if (f == "c") s.format = Format::kC;
-        else note(Setting::kFormat, Quoted(o.format.values.front()) + " — нет такого формата (text, csv, json или c)");
+        else note(Setting::kFormat,
+                  Filled(_("{1}: no such format (text, csv, json or c)"), {Quoted(o.format.values.front())}));
     }
     if (o.name.given()) s.name = o.name.values.front();
+    for (auto [v, setting, into] : {std::tuple{&o.min_delay, Setting::kMinDelay, &s.min_delay_us},
+                                    std::tuple{&o.max_delay, Setting::kMaxDelay, &s.max_delay_us}}) {
+        if (!v->given()) continue;
+        double value = 0;
+        number(v, setting, value);
+        *into = value;
+    }
+
     std::string_view burst_option;  // the burst option that could not be read
     ReadBurstOptions(o, s, [&](ValueOption& v, std::string problem) {
         if (problem.empty() || unread.Has(Setting::kBurst)) return;
@@ -282,7 +297,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 
     const std::array<std::string_view, kSettingCount> option_of = {
         o.frequency.name, o.voltage.name, load ? load->name : "", steps ? steps->name : o.share.name,
-        o.name.name, o.format.name, burst_option,
+        o.name.name, o.format.name, o.min_delay.name, o.max_delay.name, burst_option,
     };
     const Checked checked = Check(s, unread);
     for (std::size_t i = 0; i < unreadable.size(); ++i) {
@@ -296,7 +311,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                 // The steps by default are several, which the user never typed.
                 if (!steps)
                     return Error(o.harmonics.name,
-                                 "нужна одна отсечка: --angle, --time, --share или --watts с одним значением");
+                                 _("one cut-off is needed: --angle, --time, --share or --watts with one value"));
                 break;
             case ProblemKind::kHeaderWithSpectrum: return Error(o.harmonics.name, problem->message);
             case ProblemKind::kHeaderWithGrid: return Error(o.grid.name, problem->message);
@@ -357,78 +372,91 @@ std::string BurstExamples() {
 
 }  // namespace
 
-const char* HelpText() {
-    static const std::string text = std::string(R"(Использование:
-  tarvel-table [-f ГЦ] [-u ВОЛЬТ] [-p ВАТТ | -i АМПЕР | -r ОМ] [ШАГИ]
-               [--grid] [--harmonics] [--format ФОРМАТ] [--name ИМЯ]
-)" + BurstUsage() + R"(
-
-Таблица отсечек для фазового регулирования резистивной нагрузки (например,
-обогревателя): для каждого шага угол и время отсечки и доля полной мощности,
-а с нагрузкой ещё мощность, напряжение и ток после регулировки, те же, что
-показывает калькулятор ТАРВЕЛ_1.2 для этой отсечки.
-
-Сеть и нагрузка:
-  -f, --frequency ГЦ    частота сети, по умолчанию 50
-  -u, --voltage ВОЛЬТ   напряжение сети, по умолчанию 220
-  -p, --power ВАТТ      нагрузка как мощность без регулировки,
-  -i, --current АМПЕР   как ток
-  -r, --resistance ОМ   или как сопротивление (не больше одного из трёх)
-
-Шаги, один из (по умолчанию --share 0:100:10):
-  --share СПИСОК        желаемые доли полной мощности, %
-  --watts СПИСОК        желаемые мощности после регулировки, Вт (нужна нагрузка)
-  --angle СПИСОК        углы отсечки, градусы (0–180)
-  --time СПИСОК         времена отсечки, мс (до половины периода)
-СПИСОК — диапазон ОТ:ДО:ШАГ (оба конца включены, если шаги доходят до них)
-или значения через запятую: 25,50,75. Дробную часть отделяют точкой.
-
-Пределы, в которых каждая величина вычисляется без переполнения и без потери
-точности: частота от 0.001 до 1000000 Гц, напряжение от 0.001 до 1000000 В;
-мощность, ток и сопротивление нагрузки при этом напряжении — каждое от 0.000001
-до 1000000000000 (Вт, А, Ом); желаемая доля — 0 или от 0.00001 до 100 %,
-желаемая мощность — 0 или от 0.00001 % до 100 % полной; угол и время отсечки —
-0 или от 0.000000001 (градуса, мс). Числа меньше 2.2250738585072e-308 по
-модулю, кроме 0, не принимаются.
-
-Что видит сеть (не с --format c):
-  --grid                к каждой строке ещё полная мощность, ВА (с нагрузкой),
-                        коэффициент мощности, искажения тока (THD, %, порядки
-                        до 40) и наибольшая нагрузка в пределах класса A, Вт
-  --harmonics           вместо таблицы — гармоники тока порядков 1–39 для одной
-                        отсечки (ШАГИ из одного значения): доля от основной,
-                        а с нагрузкой ток, предел класса A и в пределах ли он
-
-)") + std::string(kClassANote) + "\n\n" + BurstHelp() + R"(
-Вывод:
-  --format ФОРМАТ       text — таблица для чтения (по умолчанию),
-                        csv — CSV по RFC 4180, json — JSON,
-                        c — заголовок C: массив задержек в микросекундах
-  --name ИМЯ            имя массива для --format c, по умолчанию cutoff_delay_us:
-                        обычное имя для C и C++ (не ключевое слово, не main,
-                        без _ в начале и без __, не имя из <stdint.h>)
-  -h, --help            эта справка
-  --version             версия программы
-
-Примеры:
-  tarvel-table -p 2000 --watts 500,1000,1500
-      отсечка, при которой обогреватель на 2 кВт отдаёт 500, 1000 и 1500 Вт
-  tarvel-table --share 0:100:1 --format c > cutoff_delay_us.h
-      101 задержка для контроллера при 50 Гц, от 0 до 100 % через 1 %
-  tarvel-table -f 60 --angle 0:180:5 --format csv
-      доля мощности через каждые 5 градусов отсечки при 60 Гц
-  tarvel-table -u 230 -r 26.45 --time 2.5,5,7.5
-      мощность, напряжение и ток нагрузки 26.45 Ом при отсечке 2.5, 5 и 7.5 мс
-  tarvel-table -u 230 -p 2000 --watts 500:2000:500 --grid
-      коэффициент мощности и искажения тока обогревателя на 2 кВт
-  tarvel-table -u 230 -p 1000 --angle 90 --harmonics
-      гармоники обогревателя на 1 кВт при отсечке 90°: порядки 15–39 выше
-      пределов класса A
-)" + BurstExamples() + R"(
-
-Ошибка в параметрах: сообщение в стандартный поток ошибок и код выхода 2.
-)";
-    return text.c_str();
+std::string HelpText() {
+    // One text to translate a paragraph, so that a change to one leaves the
+    // others' translations standing.
+    std::string text = _("Usage:\n"
+                         "  tarvel-table [-f HZ] [-u VOLTS] [-p WATTS | -i AMPS | -r OHMS] [STEPS]\n"
+                         "               [--grid] [--harmonics] [--format FORMAT] [--name NAME]\n");
+    text += BurstUsage();
+    text += '\n';
+    text += _("A table of cut-offs for phase-angle control of a resistive load (a heater,\n"
+              "say): for each step the cut-off angle and time and the share of full power,\n"
+              "and with a load also the power, voltage and current after regulation, the\n"
+              "same as the Tarvel calculator shows for that cut-off.\n");
+    text += '\n';
+    text += _("Mains and load:\n"
+              "  -f, --frequency HZ    mains frequency, 50 by default\n"
+              "  -u, --voltage VOLTS   mains voltage, 220 by default\n"
+              "  -p, --power WATTS     the load as its power without regulation,\n"
+              "  -i, --current AMPS    as its current\n"
+              "  -r, --resistance OHMS or as its resistance (at most one of the three)\n");
+    text += '\n';
+    text += _("Steps, one of (--share 0:100:10 by default):\n"
+              "  --share LIST          wanted shares of full power, %\n"
+              "  --watts LIST          wanted powers after regulation, W (needs a load)\n"
+              "  --angle LIST          cut-off angles, degrees (0–180)\n"
+              "  --time LIST           cut-off times, ms (up to half a period)\n"
+              "LIST is a range FROM:TO:STEP (both ends included where the steps reach them)\n"
+              "or values separated by commas: 25,50,75. Decimals follow a dot.\n");
+    text += '\n';
+    text += _("The ranges within which every figure is computed without overflow or loss of\n"
+              "precision: frequency 0.001 to 1000000 Hz, voltage 0.001 to 1000000 V; the\n"
+              "load's power, current and resistance at that voltage each 0.000001 to\n"
+              "1000000000000 (W, A, Ω); a wanted share 0 or 0.00001 to 100 %, a wanted\n"
+              "power 0 or 0.00001 % to 100 % of full; a cut-off angle or time 0 or from\n"
+              "0.000000001 (degrees, ms). Numbers below 2.2250738585072e-308 in magnitude,\n"
+              "other than 0, are refused.\n");
+    text += '\n';
+    text += _("What the mains sees (not with --format c):\n"
+              "  --grid                adds to each row the apparent power, VA (with a load),\n"
+              "                        the power factor, the current distortion (THD, %,\n"
+              "                        orders up to 40) and the largest load within Class A, W\n"
+              "  --harmonics           in place of the table, the current harmonics of orders\n"
+              "                        1–39 for one cut-off (STEPS of one value): the part\n"
+              "                        of the fundamental, and with a load the current, the\n"
+              "                        Class A limit and whether it is within it\n");
+    text += '\n';
+    text += ClassANote();
+    text += "\n\n";
+    text += BurstHelp();
+    text += '\n';
+    text += _("Output:\n"
+              "  --format FORMAT       text, a table to read (by default),\n"
+              "                        csv, CSV by RFC 4180, json, JSON,\n"
+              "                        c, a C header: an array of delays in microseconds\n"
+              "  --name NAME           the array's name for --format c, cutoff_delay_us by\n"
+              "                        default: a plain name for C and C++ (no keyword, not\n"
+              "                        main, no _ at the start and no __, no name of\n"
+              "                        <stdint.h>)\n");
+    text += _("  --min-delay US        for --format c: the least delay, us (0 to 65534),\n"
+              "                        to which the entries below it are raised, where\n"
+              "                        a triac needs time for its current to latch\n"
+              "  --max-delay US        the most delay, us (0 to 65534, not below\n"
+              "                        --min-delay), to which the entries above it are\n"
+              "                        lowered; a share of 0 is always CUTOFF_DELAY_NEVER\n"
+              "                        (0xFFFF): do not fire in that half-wave\n");
+    text += _("  -h, --help            this help\n"
+              "  --version             the program's version\n");
+    text += '\n';
+    text += _("Examples:\n"
+              "  tarvel-table -p 2000 --watts 500,1000,1500\n"
+              "      the cut-off at which a 2 kW heater gives 500, 1000 and 1500 W\n"
+              "  tarvel-table --share 0:100:1 --format c > cutoff_delay_us.h\n"
+              "      101 delays for a controller at 50 Hz, 0 to 100 % in steps of 1 %\n"
+              "  tarvel-table -f 60 --angle 0:180:5 --format csv\n"
+              "      the share of power every 5 degrees of cut-off at 60 Hz\n"
+              "  tarvel-table -u 230 -r 26.45 --time 2.5,5,7.5\n"
+              "      power, voltage and current of a 26.45 Ω load cut off at 2.5, 5 and 7.5 ms\n"
+              "  tarvel-table -u 230 -p 2000 --watts 500:2000:500 --grid\n"
+              "      the power factor and current distortion of a 2 kW heater\n"
+              "  tarvel-table -u 230 -p 1000 --angle 90 --harmonics\n"
+              "      the harmonics of a 1 kW heater cut off at 90°: orders 15–39 are above\n"
+              "      the Class A limits\n");
+    text += BurstExamples();
+    text += '\n';
+    text += _("A bad argument: a message on standard error and exit status 2.\n");
+    return text;
 }
 
 }  // namespace tarvel::table

@@ -23,6 +23,6 @@ struct CommandLine {
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
 // The Russian help, with an example for each kind of steps.
-const char* HelpText();
+std::string HelpText();
 
 }  // namespace tarvel::table

@@ -5,7 +5,7 @@
 // the curve's mark at the side-by-side's Pst), the period judged, the table
 // of steps and its files following the chosen way, the pictures' mapping
 // of values to pixels, stale curves dropped, a layout that keeps still
-// when the way changes, and the Russian captions.
+// when the way changes, and the Russian captions (the tests run in Russian).
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -85,7 +85,7 @@ private slots:
     void knownHeater() {
         TypeCase(*window_, "230", "50", "power", "2000", "watts", "1000");
         QCOMPARE(window_->finding().spectrum->verdict, cutoff::ClassAVerdict::kOver);
-        QVERIFY2(window_->comparisonText().startsWith(QStringLiteral("Phase angle: over the Class A limits")),
+        QVERIFY2(window_->comparisonText().startsWith(QStringLiteral("Фазовое управление: выше пределов класса A")),
                  qPrintable(window_->comparisonText()));
         ChooseBurst(*window_, "100", "even");
         const cutoff::Mains mains{50, 230};
@@ -102,8 +102,8 @@ private slots:
         // The standard's meter reads about 1.4 for this heater on any even
         // pattern at half power: over both limits.
         QVERIFY(std::fabs(even100.pst - 1.4) < 0.1);
-        QCOMPARE(Box(*window_, "burstVerdict")->text(), QStringLiteral("Over the flicker limits: Pst above 1.0, Plt above 0.65"));
-        QVERIFY(window_->comparisonText().contains(QStringLiteral("Burst firing over 100 cycles: over the flicker limits")));
+        QCOMPARE(Box(*window_, "burstVerdict")->text(), QStringLiteral("Выше норм фликера: Pst выше 1,0, Plt выше 0,65"));
+        QVERIFY(window_->comparisonText().contains(QStringLiteral("Пакетное управление с периодом 100: выше норм фликера")));
 
         Settle(*window_);
         auto* picture = Find<finder::PeriodPicture>(*window_, "periodCurve");
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(Box(*window_, "blockForPltSeconds")->text(),
                  QString::fromStdString(FormatNumber(RoundToDigits(*c.block_period_for_plt_cycles / 50.0, 1))));
         QVERIFY2(window_->comparisonText().contains(
-                     QStringLiteral("a block period of %1 cycles").arg(*c.block_period_for_plt_cycles)),
+                     QStringLiteral("позволил бы период блоком %1 периодов").arg(*c.block_period_for_plt_cycles)),
                  qPrintable(window_->comparisonText()));
     }
 
@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(view->model()->columnCount(), 6);
         ChooseBurst(*window_, "100", "block");
         QCOMPARE(view->model()->columnCount(), 14);
-        QCOMPARE(view->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("share, %"));
+        QCOMPARE(view->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("доля, %"));
         const QString csv = window_->tableText(table::Format::kCsv);
         const QStringList lines = csv.split(QStringLiteral("\r\n"));
         QCOMPARE(lines.front(), QStringLiteral("share_percent,on_cycles,period_cycles,power_w,voltage_v,current_a,"
@@ -331,7 +331,7 @@ private slots:
         auto* picture = Find<finder::PeriodPicture>(*window_, "periodCurve");
         QVERIFY(picture->markerPoint().has_value());
         QVERIFY(picture->computing());
-        QCOMPARE(Box(*window_, "blockForPst")->text(), QStringLiteral("calculating…"));
+        QCOMPARE(Box(*window_, "blockForPst")->text(), QStringLiteral("расчёт…"));
         TypeInto(Box(*window_, "wanted"), "30");
         Settle(*window_);
         QVERIFY(!picture->computing());
@@ -340,9 +340,9 @@ private slots:
         // scaled, with no new computation.
         TypeInto(Box(*window_, "load"), "1000");
         QVERIFY(!picture->computing());
-        QVERIFY(Box(*window_, "blockForPst")->text() == QStringLiteral("calculating…"));
+        QVERIFY(Box(*window_, "blockForPst")->text() == QStringLiteral("расчёт…"));
         Settle(*window_);
-        QVERIFY(Box(*window_, "blockForPst")->text() != QStringLiteral("calculating…"));
+        QVERIFY(Box(*window_, "blockForPst")->text() != QStringLiteral("расчёт…"));
     }
 
     // Switching the way moves none of the boxes both share, nor the window.
@@ -368,7 +368,8 @@ private slots:
         QCOMPARE(geometries(), before);
     }
 
-    // The issue's own Russian captions, with the language set to Russian.
+    // The Russian captions, with the language set to Russian (as the other
+    // tests run, but said here where the captions are the point).
     void russianCaptions() {
         UseLanguage(Language::Russian);
         window_ = OpenFinder();
@@ -383,7 +384,6 @@ private slots:
         ChooseBurst(*window_, "5000", "block");
         QCOMPARE(Box(*window_, "burstVerdict")->text(), QStringLiteral("В пределах норм фликера"));
         Settle(*window_);
-        UseLanguage(Language::English);
     }
 
 private:

@@ -9,6 +9,8 @@
 // and on a virtual X server as the real window.
 #include <QFontMetricsF>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 #include <cmath>
@@ -67,7 +69,7 @@ QMap<int, Order> SpectrumOf(const QStringList& arguments, QString* error) {
 QString VerdictOf(const QStringList& arguments, QString* error) {
     const QStringList lines =
         QString::fromUtf8(RunTable(arguments + QStringList{"--harmonics"}, error)).split(QLatin1Char('\n'));
-    const QString note = QString::fromUtf8(table::kClassANote.data(), qsizetype(table::kClassANote.size()));
+    const QString note = QString::fromUtf8(table::ClassANote().data(), qsizetype(table::ClassANote().size()));
     const qsizetype at = lines.indexOf(note.section(QLatin1Char('\n'), 0, 0));
     if (at <= 0) return {};
     qsizetype from = at;
@@ -313,7 +315,9 @@ private slots:
             << "Выше пределов класса A гармоники 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39.";
         QTest::newRow("over, one order") << "power" << "759" << "50" << "Выше пределов класса A гармоника 15.";
         QTest::newRow("not covered above 16 A")
-            << "power" << "5000" << "50" << "Класс A не распространяется на эту нагрузку: её полный ток 21.74 А больше 16 А.";
+            << "power" << "5000" << "50"
+            << "Класс A здесь не определён: его пределы установлены для сети 220–240 В, 50 или 60 Гц, и оборудования "
+               "с током до 16 А, а полный ток нагрузки 21.74 А.";
         QTest::newRow("no load") << "none" << "" << "50"
                                  << "Для сравнения с пределами класса A нужна нагрузка (мощность, ток или сопротивление).";
     }
@@ -327,7 +331,7 @@ private slots:
         QString error;
         QCOMPARE(VerdictOf(TableArguments("230", "50", loadKind, load) + QStringList{"--share", share}, &error), verdict);
         QVERIFY(spectrum()->accessibleDescription().startsWith(verdict));
-        QCOMPARE(spectrum()->toolTip(), QString::fromUtf8(table::kClassANote.data(), qsizetype(table::kClassANote.size())));
+        QCOMPARE(spectrum()->toolTip(), QString::fromUtf8(table::ClassANote().data(), qsizetype(table::ClassANote().size())));
 
         // Written in whole under the frame, within the picture.
         for (QSize size : {QSize(1280, 740), QSize(1600, 1000)}) {
@@ -348,6 +352,82 @@ private slots:
                     inked += Distance(PixelAt(image, {x, y}), background) > 200;
             QVERIFY2(inked > 20, qPrintable(QString::number(inked)));
         }
+    }
+
+    // Class A's scope, one table of cases through both programs, in and
+    // just outside each of its edges: outside, the currents still show, but
+    // the verdict says which of voltage, frequency and current is outside,
+    // and no limit, verdict or largest load is given, by the window (results,
+    // the picture's marks) nor by tarvel-table in any format.
+    void classAScopeInBothPrograms_data() {
+        QTest::addColumn<QString>("voltage");
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("loadKind");
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<QString>("outside");  // what the verdict names; empty within the scope
+        QTest::newRow("219.99 V") << "219.99" << "50" << "power" << "700" << "напряжение 219.99 В";
+        QTest::newRow("220 V") << "220" << "50" << "power" << "700" << "";
+        QTest::newRow("240 V") << "240" << "50" << "power" << "700" << "";
+        QTest::newRow("240.01 V") << "240.01" << "50" << "power" << "700" << "напряжение 240.01 В";
+        QTest::newRow("49.9 Hz") << "230" << "49.9" << "power" << "700" << "частота 49.9 Гц";
+        QTest::newRow("50 Hz") << "230" << "50" << "power" << "700" << "";
+        QTest::newRow("60 Hz") << "230" << "60" << "power" << "700" << "";
+        QTest::newRow("60.1 Hz") << "230" << "60.1" << "power" << "700" << "частота 60.1 Гц";
+        QTest::newRow("16 A") << "230" << "50" << "current" << "16" << "";
+        QTest::newRow("16.01 A") << "230" << "50" << "current" << "16.01" << "полный ток нагрузки 16.01 А";
+        QTest::newRow("120 V, 60 Hz, 1500 W") << "120" << "60" << "power" << "1500" << "напряжение 120 В";
+        QTest::newRow("10 kV") << "10000" << "50" << "power" << "1500" << "напряжение 10000 В";
+        QTest::newRow("120 V without a load") << "120" << "60" << "none" << "" << "напряжение 120 В";
+        QTest::newRow("all three") << "120" << "49.9" << "current" << "20" << "напряжение 120 В, частота 49.9 Гц, полный ток нагрузки 20 А";
+    }
+    void classAScopeInBothPrograms() {
+        QFETCH(QString, voltage);
+        QFETCH(QString, frequency);
+        QFETCH(QString, loadKind);
+        QFETCH(QString, load);
+        QFETCH(QString, outside);
+        const bool in = outside.isEmpty();
+        const bool withLoad = loadKind != QLatin1String("none");
+        const QString undefined = QStringLiteral(
+            "Класс A здесь не определён: его пределы установлены для сети 220–240 В, 50 или 60 Гц, и оборудования "
+            "с током до 16 А, а %1.").arg(outside);
+        TypeCase(*window_, voltage, frequency, loadKind, load, "share", "50");
+        // The window.
+        QVERIFY(spectrum()->barRect(3));  // the currents still show
+        if (in) {
+            QVERIFY(!spectrum()->verdict().startsWith(QStringLiteral("Класс A здесь не определён")));
+            QCOMPARE(bool(spectrum()->limitY(3)), withLoad);
+            QVERIFY(Box(*window_, "classAMax")->text() != QStringLiteral("—"));
+        } else {
+            QCOMPARE(spectrum()->verdict(), undefined);
+            QVERIFY(!spectrum()->limitY(3));
+            for (int n = 3; n <= 39; n += 2) QVERIFY(!spectrum()->over(n));
+            QCOMPARE(Box(*window_, "classAMax")->text(), QStringLiteral("—"));
+        }
+        // tarvel-table, every format, --harmonics and --grid.
+        QString error;
+        const QStringList args = TableArguments(voltage, frequency, loadKind, load) + QStringList{"--share", "50"};
+        QCOMPARE(VerdictOf(args, &error), spectrum()->verdict());
+        const QMap<int, Order> orders = SpectrumOf(args, &error);
+        QCOMPARE(orders.size(), 20);
+        for (auto it = orders.begin(); it != orders.end(); ++it) {
+            if (withLoad) QVERIFY(it->current > 0);
+            if (it.key() == 1 || !withLoad) continue;
+            QCOMPARE(std::isnan(it->limit), !in);
+            QCOMPARE(it->within.isEmpty(), !in);
+        }
+        const QJsonObject json =
+            QJsonDocument::fromJson(RunTable(args + QStringList{"--harmonics", "--format", "json"}, &error)).object();
+        QVERIFY2(!json.isEmpty(), qPrintable(error));
+        QCOMPARE(json.value("class_a_max_w").isNull(), !in);
+        if (withLoad) QCOMPARE(json.value("within_class_a").isNull(), !in);
+        const QStringList grid = QString::fromUtf8(RunTable(args + QStringList{"--grid", "--format", "csv"}, &error))
+                                     .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(grid.size(), 2);
+        QCOMPARE(grid[0].section(',', -1), QStringLiteral("class_a_max_w"));
+        QCOMPARE(grid[1].section(',', -1).isEmpty(), !in);
+        const QString text = QString::fromUtf8(RunTable(args + QStringList{"--grid"}, &error));
+        QCOMPARE(text.contains(QStringLiteral("Класс A здесь не определён")), !in);
     }
 
     // Without a cut-off (a wrong box) nothing is drawn and nothing concluded.

@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "translation.h"
+
 namespace tarvel::testing {
 namespace {
 
@@ -26,6 +28,8 @@ void dropSizeHintNotes(QtMsgType type, const QMessageLogContext& context, const 
 
 std::unique_ptr<finder::FinderWindow> OpenFinder() {
     if (!testHandler) testHandler = qInstallMessageHandler(dropSizeHintNotes);
+    // The tests read today's Russian texts, whatever the locale.
+    UseLanguage(Language::Russian);
     return OpenActive<finder::FinderWindow>();
 }
 

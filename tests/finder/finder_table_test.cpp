@@ -103,6 +103,8 @@ private slots:
 
         const QByteArray header = table(voltage, frequency, loadKind, load, step, "c");
         QVERIFY(!header.isEmpty());
+        QVERIFY(header.contains("#define CUTOFF_DELAY_NEVER 0xFFFF\n"));
+        QVERIFY(header.contains("    CUTOFF_DELAY_NEVER, /* 0 % */\n"));  // the table starts at a share of 0
         QVERIFY(window_->saveTable(dir.filePath("table.h"), table::Format::kC));
         QCOMPARE(FileBytes(dir.filePath("table.h")), header);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);  // no temporary file left

@@ -4,9 +4,9 @@
 # environment, whether the Russian locale is installed or not: each case of
 # the table, with ru_RU.UTF-8 made for the test and without it, against
 # each program's texts in both languages.
-#   locale_cases_test.sh REPLAY TARVEL FINDER
+#   locale_cases_test.sh REPLAY TARVEL FINDER TABLE FINDER_PROBE
 set -uo pipefail
-replay=$1 tarvel=$2 finder=$3
+replay=$1 tarvel=$2 finder=$3 table=$4 probe=$5
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/../checks.sh"
@@ -29,7 +29,9 @@ cases=(
 )
 
 # The subjects: a name, what the program says in English and in Russian,
-# and the command whose standard error (the last line) says it.
+# and the command (a line of bash) whose standard error (the last line)
+# says it; what a program writes on standard output is taken to standard
+# error by the command.
 subjects=(
   "tarvel-replay's usage"
   "usage: tarvel-replay [SCRIPT]"
@@ -50,18 +52,48 @@ subjects=(
   "tarvel-finder: the X11 display :987 (DISPLAY) does not answer"
   "tarvel-finder: дисплей X11 :987 (DISPLAY) не отвечает"
   "env DISPLAY=:987 $finder"
+
+  "tarvel-table's help"
+  "Usage:"
+  "Использование:"
+  "$table --help | head -n 1 >&2"
+
+  "tarvel-table with a bad option"
+  "tarvel-table: unknown option “--bad” (help: tarvel-table --help)"
+  "tarvel-table: неизвестный параметр «--bad» (справка: tarvel-table --help)"
+  "$table --bad"
+
+  "a text table's header"
+  "share, %  angle, °  time, ms"
+  "доля, %  угол, °  время, мс"
+  "$table --angle 90 | head -n 1 >&2"
+
+  "--harmonics' verdict"
+  "Above the Class A limits: harmonics 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39."
+  "Выше пределов класса A гармоники 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39."
+  "$table -u 230 -p 1000 --angle 90 --harmonics | awk 'verdict { print; verdict = 0 } /^\$/ { verdict = 1 }' | tail -n 1 >&2"
+
+  "the finder's window title"
+  "Cut-off finder"
+  "Подбор отсечки"
+  "QT_QPA_PLATFORM=offscreen $probe title"
+
+  "a result's accessible name in the finder"
+  "Largest load within Class A, W"
+  "Наибольшая нагрузка в пределах класса A, Вт"
+  "QT_QPA_PLATFORM=offscreen $probe result"
 )
 
 for ((s = 0; s < ${#subjects[@]}; s += 4)); do
   subject=${subjects[s]} english=${subjects[s + 1]} russian=${subjects[s + 2]}
-  read -ra command <<<"${subjects[s + 3]}"
+  command=${subjects[s + 3]}
   for entry in "${cases[@]}"; do
     read -r language environment <<<"$entry"
     read -ra variables <<<"$environment"
     if [ "$language" = ru ]; then expected=$russian; else expected=$english; fi
     for locales in installed none; do
       said=$(env -i PATH="$PATH" LOCPATH="$scratch/$locales" "${variables[@]}" \
-        timeout 20 "${command[@]}" 2>&1 >/dev/null </dev/null | tail -n 1)
+        timeout 20 bash -c "$command" 2>&1 >/dev/null </dev/null | tail -n 1)
       if [ "$said" = "$expected" ]; then
         pass "$subject, $environment (ru_RU.UTF-8 $locales): $language"
       else

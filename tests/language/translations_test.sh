@@ -3,7 +3,7 @@
 # The translations against the sources as they are now: every English text
 # that the sources mark has a finished Russian translation (none missing,
 # none fuzzy), the English texts hold no Cyrillic, and a translation keeps
-# the values ({1}, {2}, ...) of its English text.
+# the values ({1}, {2}, ... and Qt's %1, %2, ...) of its English text.
 #   translations_test.sh SOURCE_DIR
 set -uo pipefail
 top=$1
@@ -38,7 +38,7 @@ check "the English texts hold no Cyrillic${cyrillic:+: $cyrillic}" test -z "$cyr
 # shellcheck disable=SC2016
 mismatches=$(msgexec -i "$po" bash -c '
   [ -z "$MSGEXEC_MSGID" ] && exit 0
-  values() { grep -oE "\{[1-9]\}" | sort -u | tr -d "\n"; }
+  values() { grep -oE "\{[1-9]\}|%[1-9]" | sort -u | tr -d "\n"; }
   english=$(printf %s "$MSGEXEC_MSGID" | values)
   russian=$(values)
   [ "$english" = "$russian" ] || printf "%s\n" "$MSGEXEC_MSGID"

@@ -96,7 +96,7 @@ share/man/ru/man1/tarvel(-table|-finder)?\.1\.gz
 share/locale/ru/LC_MESSAGES/tarvel\.mo
 share/doc/tarvel/copyright
 share/doc/tarvel/changelog\.Debian\.gz
-share/doc/tarvel/guide\.ru\.md
+share/doc/tarvel/guide\.(en|ru)\.md
 share/lintian/overrides/tarvel"
 unexpected=$(grep -Exv -f <(echo "$expected_files") <<<"$packaged_files" || true)
 check "the package holds nothing else" test -z "$unexpected"
@@ -379,7 +379,8 @@ on_x_checks() {  # on_x_checks WHOSE PROGRAM TITLE SIZE|"" ICON
   local whose=$1 program=$2 title=$3 size=$4 icon=$5 class out
   class=$(basename "$program")
   out="$scratch/$class-x.out"
-  timeout 60 xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24' \
+  # The finder's title in Russian, as the calculator's always is.
+  LC_ALL=C.UTF-8 LANGUAGE=ru timeout 60 xvfb-run --auto-servernum --server-args='-screen 0 1024x768x24' \
     bash "$scratch/on_x.sh" "$program" "$title" >"$out" 2>&1 || true
   cat "$out"
   check "on X $whose window appears with its title and class${size:+ at $size}" \

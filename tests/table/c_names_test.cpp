@@ -74,6 +74,7 @@ TEST(CHeaderNames, RefusedForTheirReason) {
     } cases[] = {
         {"", CNameVerdict::kNotIdentifier},
         {"9lives", CNameVerdict::kNotIdentifier},
+        {"CUTOFF_DELAY_NEVER", CNameVerdict::kHeaderMacro},
         {"my-table", CNameVerdict::kNotIdentifier},
         {"delays\xd1\x8f", CNameVerdict::kNotIdentifier},
         {"uint16_t", CNameVerdict::kLibrary},

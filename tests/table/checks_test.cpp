@@ -7,12 +7,14 @@
 
 #include <cfloat>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "checks.h"
 #include "harmonics.h"
 #include "rows.h"
+#include "translation.h"
 
 namespace tarvel::table {
 namespace {
@@ -33,11 +35,14 @@ TEST(Check, GivesEverySettingsProblemInOrderWithItsKind) {
     s.name = "class";
     s.format = Format::kC;
     s.grid = true;
+    s.min_delay_us = -1;
+    s.max_delay_us = 0.5;
     const Checked c = Check(s);
     const std::vector<std::pair<Setting, ProblemKind>> expected = {
         {Setting::kFrequency, ProblemKind::kFrequencyOutOfRange}, {Setting::kVoltage, ProblemKind::kVoltageOutOfRange},
         {Setting::kLoad, ProblemKind::kLoadOutOfRange},           {Setting::kSteps, ProblemKind::kStepOutOfRange},
         {Setting::kName, ProblemKind::kNameTaken},                {Setting::kFormat, ProblemKind::kHeaderWithGrid},
+        {Setting::kMinDelay, ProblemKind::kDelayOutOfRange},      {Setting::kMaxDelay, ProblemKind::kDelayNotWhole},
     };
     ASSERT_EQ(c.problems.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -65,6 +70,55 @@ TEST(Check, WarnsAtTheCalculatorsVoltage) {
         EXPECT_EQ(checked.notes[0].kind, NoteKind::kWarning);
         EXPECT_EQ(checked.notes[0].message, "превышено допустимое напряжение");
     }
+}
+
+// Class A's figures asked for (the grid values or the spectrum) outside its
+// scope: one note at the first setting outside it, naming all that are; a
+// table without them has none.
+TEST(Check, NotesClassAOutsideItsScope) {
+    const struct {
+        cutoff::Mains mains;
+        cutoff::Load load;
+        std::optional<Setting> at;
+    } cases[] = {
+        {{50, 220}, {LoadKind::kPower, 1000}, {}},
+        {{60, 240}, {LoadKind::kCurrent, 16}, {}},
+        {{50, 230}, {}, {}},
+        {{50, 219.99}, {LoadKind::kPower, 1000}, Setting::kVoltage},
+        {{50, 240.01}, {}, Setting::kVoltage},
+        {{49.9, 230}, {LoadKind::kPower, 1000}, Setting::kFrequency},
+        {{60.1, 10000}, {LoadKind::kPower, 1000}, Setting::kFrequency},
+        {{50, 230}, {LoadKind::kCurrent, 16.01}, Setting::kLoad},
+        {{50, 230}, {LoadKind::kResistance, 14}, Setting::kLoad},  // 16.4 A
+    };
+    for (const auto& c : cases) {
+        for (bool grid : {false, true}) {
+            Settings s = Make(c.mains, c.load, StepsKind::kShare, "50");
+            (grid ? s.grid : s.harmonics) = true;
+            const Checked checked = Check(s);
+            ASSERT_TRUE(checked.ok()) << c.mains.voltage_v;
+            std::vector<Note> notes;
+            for (const Note& n : checked.notes)
+                if (n.kind == NoteKind::kUndefinedOutsideScope) notes.push_back(n);
+            ASSERT_EQ(notes.size(), c.at ? 1u : 0u) << c.mains.voltage_v << " V " << c.mains.frequency_hz << " Hz";
+            EXPECT_EQ(ClassAScopeOf(c.mains, c.load).Covers(), !c.at);
+            if (!c.at) continue;
+            EXPECT_EQ(notes[0].setting, *c.at);
+            EXPECT_EQ(notes[0].message, ClassAScopeText(c.mains, c.load));
+            // In the order of the settings, the voltage's warning among them.
+            for (std::size_t i = 1; i < checked.notes.size(); ++i)
+                EXPECT_LE(checked.notes[i - 1].setting, checked.notes[i].setting);
+        }
+        for (const Note& n : Check(Make(c.mains, c.load, StepsKind::kShare, "50")).notes)
+            EXPECT_EQ(n.kind, NoteKind::kWarning) << n.message;
+    }
+    UseLanguage(Language::Russian);
+    const std::string russian = ClassAScopeText({49.9, 120}, {LoadKind::kCurrent, 20});
+    UseLanguage(Language::English);
+    EXPECT_EQ(russian,
+              "Класс A здесь не определён: его пределы установлены для сети 220–240 В, 50 или 60 Гц, и оборудования "
+              "с током до 16 А, а напряжение 120 В, частота 49.9 Гц, полный ток нагрузки 20 А.");
+    EXPECT_EQ(ClassAScopeText({50, 230}, {LoadKind::kCurrent, 16}), "");
 }
 
 TEST(Check, KindsOfProblems) {

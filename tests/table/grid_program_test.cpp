@@ -132,11 +132,18 @@ TEST(GridProgram, ExtremeInputsGiveAWholeTableOrARefusal) {
                 const std::string table = out->substr(0, out->find("Сравнение с пределами"));
                 for (const char* bad : {"inf", "nan", "~~~~~"}) EXPECT_EQ(table.find(bad), std::string::npos) << what << bad;
                 // The table's rows have every value (from a share of 0.5 %
-                // on, current flows); the spectrum's first order has no
-                // limit, and an order above 16 A no verdict.
+                // on, current flows) but the largest load within Class A,
+                // which none of these mains has: each of the 200 rows one
+                // no value; the spectrum's first order has no limit, and an
+                // order outside Class A's scope no verdict.
                 if (!grid) continue;
-                for (const char* bad : {"—", "null", ",,", ",\r"})
-                    EXPECT_EQ(table.find(bad), std::string::npos) << what << bad;
+                const std::string none = std::string(format) == "text"  ? "—"
+                                         : std::string(format) == "csv" ? ",\r"
+                                                                        : "null";
+                std::size_t count = 0;
+                for (std::size_t at = table.find(none); at != std::string::npos; at = table.find(none, at + 1)) ++count;
+                EXPECT_EQ(count, 200u) << what;
+                EXPECT_EQ(table.find(",,"), std::string::npos) << what;
             }
         }
     }

@@ -18,6 +18,7 @@
 #include "split.h"
 #include "written_tables.h"
 #include "table_writer.h"
+#include "translation.h"
 
 namespace tarvel::table {
 namespace {
@@ -86,23 +87,30 @@ std::vector<std::string> Headings(const std::vector<std::string>& lines, std::si
 
 // Every text table, with and without a load, the grid values and the
 // spectrum, for loads from a lamp to the largest of a 16 A socket and
-// beyond, at the mains of Europe and America: within 100 columns.
+// beyond, at the mains of Europe and America: within 100 columns, in
+// either language.
 TEST(TextTables, WithinAHundredColumns) {
     const cutoff::Load loads[] = {{}, {cutoff::LoadKind::kPower, 40}, k1000W, {cutoff::LoadKind::kPower, 3680},
                                   {cutoff::LoadKind::kCurrent, 16}, {cutoff::LoadKind::kResistance, 26.45},
                                   {cutoff::LoadKind::kPower, 100000}};
     const cutoff::Mains mains[] = {k230V, {60, 120}, {50, 400}, {60, 10000}};
-    for (const cutoff::Mains& m : mains) {
-        for (const cutoff::Load& load : loads) {
-            for (const auto& [grid, harmonics] : {std::pair{false, false}, {true, false}, {false, true}}) {
-                const std::string text = Written(testing::MakeTable(load, StepsKind::kAngle, harmonics ? "90" : "0:180:45",
-                                                                    Format::kText, m, grid, harmonics));
-                for (const std::string& line : Split(text, "\n"))
-                    EXPECT_LE(CharCount(line), 100u) << m.voltage_v << " V, load " << load.value << ", grid " << grid
-                                                     << ", harmonics " << harmonics << ":\n" << text;
+    for (const Language language : {Language::English, Language::Russian}) {
+        UseLanguage(language);
+        for (const cutoff::Mains& m : mains) {
+            for (const cutoff::Load& load : loads) {
+                for (const auto& [grid, harmonics] : {std::pair{false, false}, {true, false}, {false, true}}) {
+                    const std::string text = Written(testing::MakeTable(
+                        load, StepsKind::kAngle, harmonics ? "90" : "0:180:45", Format::kText, m, grid, harmonics));
+                    for (const std::string& line : Split(text, "\n"))
+                        EXPECT_LE(CharCount(line), 100u)
+                            << (language == Language::English ? "English, " : "Russian, ") << m.voltage_v
+                            << " V, load " << load.value << ", grid " << grid << ", harmonics " << harmonics << ":\n"
+                            << text;
+                }
             }
         }
     }
+    UseLanguage(Language::Russian);
 }
 
 // The rounding for reading of the new figures, the dash where one has no
@@ -344,7 +352,9 @@ TEST(SpectrumText, VerdictNamesTheOrdersAboveTheirLimits) {
         {{cutoff::LoadKind::kPower, 2000}, "90",
          "Выше пределов класса A гармоники 3, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39."},
         {{cutoff::LoadKind::kPower, 765}, "90", "Выше пределов класса A гармоника 15."},
-        {{cutoff::LoadKind::kCurrent, 17}, "90", "Класс A не распространяется на эту нагрузку: её полный ток 17 А больше 16 А."},
+        {{cutoff::LoadKind::kCurrent, 17}, "90",
+         "Класс A здесь не определён: его пределы установлены для сети 220–240 В, 50 или 60 Гц, и оборудования с "
+         "током до 16 А, а полный ток нагрузки 17 А."},
         {{}, "90", "Для сравнения с пределами класса A нужна нагрузка (мощность, ток или сопротивление)."},
     };
     for (const auto& c : cases) EXPECT_EQ(VerdictOf(Written(Spectrum(c.load, c.angle, Format::kText))), c.verdict) << c.angle;

@@ -114,6 +114,20 @@ const BadInput kBadInputs[] = {
     {{"--format", "c", "--name", "9lives"}, "--name", "не имя для C"},
     {{"--name", "static"}, "--name", "ключевое слово"},
     {{"--format", "c", "-f", "7.62"}, "--format c", "16 бит"},
+    // The C header's least and most delays: 16 bits but CUTOFF_DELAY_NEVER,
+    // whole, in order, and for the header only.
+    {{"--format", "c", "--min-delay", "200", "--max-delay", "100"}, "--max-delay", "меньше наименьшей, 200"},
+    {{"--format", "c", "--min-delay", "-1"}, "--min-delay", "вне пределов от 0 до 65534"},
+    {{"--format", "c", "--max-delay", "65535"}, "--max-delay", "вне пределов от 0 до 65534"},
+    {{"--format", "c", "--max-delay", "1e6"}, "--max-delay", "вне пределов от 0 до 65534"},
+    {{"--format", "c", "--min-delay", "1.5"}, "--min-delay", "не целое число микросекунд"},
+    {{"--format", "c", "--min-delay", "x"}, "--min-delay", "не число"},
+    {{"--format", "c", "--max-delay"}, "--max-delay", "не задано значение"},
+    {{"--min-delay", "100"}, "--min-delay", "заголовка C"},
+    {{"--format", "csv", "--max-delay", "100"}, "--max-delay", "заголовка C"},
+    {{"--burst", "10", "--format", "c", "--min-delay", "5"}, "--min-delay", "заголовка C"},
+    {{"--format", "c", "--name", "CUTOFF_DELAY_NEVER"}, "--name", "собственный макрос"},
+    {{"--format", "c", "-f", "7.62", "--max-delay", "65535"}, "--max-delay", "вне пределов"},
     {{"-f", "1e-307"}, "--frequency", "вне пределов"},
     {{"-u", "1e200", "-r", "1e-200"}, "--voltage", "вне пределов"},
     {{"--grid", "--format", "c"}, "--grid", "заголовком C"},
@@ -174,14 +188,24 @@ TEST(Program, LimitsThemselvesAreAccepted) {
         {"--harmonics", "--share", "50"},
         {"--harmonics", "--grid", "-p", "1000", "--watts", "600", "--format", "csv"},
         {"--harmonics", "-f", "60", "--time", "8.3333", "-i", "16"},
+        {"--format", "c", "--min-delay", "0", "--max-delay", "65534"},
+        {"--format", "c", "--min-delay", "7", "--max-delay", "7"},
+        {"--format", "c", "-f", "1", "--max-delay", "65534"},
     };
     for (const auto& args : good) {
         const Outcome r = RunTable(args);
         EXPECT_EQ(r.status, 0) << args[0] << " " << args[1] << ": " << r.err;
-        // Nothing said but the warning of a voltage of 400 V or more.
+        // Nothing said but the warning of a voltage of 400 V or more, and
+        // where Class A's figures are asked for outside its mains, that.
         bool high = false;
+        bool class_a = false;
         for (std::size_t i = 0; i + 1 < args.size(); ++i) high = high || (args[i] == "-u" && std::stod(args[i + 1]) >= 400);
-        EXPECT_EQ(r.err, high ? "tarvel-table: превышено допустимое напряжение\n" : "");
+        for (const std::string& a : args) class_a = class_a || a == "--grid" || a == "--harmonics";
+        EXPECT_EQ(r.err, std::string(high ? "tarvel-table: превышено допустимое напряжение\n" : "") +
+                             (high && class_a ? "tarvel-table: Класс A здесь не определён: его пределы установлены "
+                                                "для сети 220–240 В, 50 или 60 Гц, и оборудования с током до 16 А, "
+                                                "а напряжение 1000000 В.\n"
+                                              : ""));
         EXPECT_NE(r.out, "");
     }
 }

@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <limits>
+#include <optional>
 #include <locale>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -161,41 +163,93 @@ TEST(AllFormats, ValueWithoutValue) {
     }
 }
 
-// The header compiles as C and holds the delays, compiled and run.
+// The header compiles as C and as C++ and holds the delays, compiled and
+// run: a share of 0 is CUTOFF_DELAY_NEVER at any frequency (a delay of the
+// whole half-wave would fire at the next zero crossing), the other entries
+// their delays, raised to the least and lowered to the most where given.
 TEST(CHeaderFormat, CompilesAndHoldsTheDelays) {
-    Settings s = Make({}, StepsKind::kShare, "0:100:10", Format::kC);
-    s.name = "heater_delays";
-    const std::string header = Written(s);
-    EXPECT_NE(header.find("static const uint16_t heater_delays[11] = {"), std::string::npos) << header;
-    EXPECT_NE(header.find(" 50 Hz"), std::string::npos);
-    EXPECT_NE(header.find("0:100:10"), std::string::npos);
-    EXPECT_NE(header.find("    10000, /* 0 % */\n"), std::string::npos) << header;
-    EXPECT_NE(header.find("     5000, /* 50 % */\n"), std::string::npos) << header;
-    EXPECT_NE(header.find("        0, /* 100 % */\n"), std::string::npos) << header;
-    for (unsigned char c : header) EXPECT_LT(c, 0x80);  // ASCII for any compiler
-
+    const struct {
+        double frequency;
+        const char* steps;
+        std::optional<double> min, max;
+    } cases[] = {
+        {50, "0:100:10", {}, {}},
+        {60, "0:100:10", {}, {}},
+        {50, "0:100:10", 100, {}},
+        {50, "0:100:10", {}, 9000},
+        {50, "0:100:10", 500, 9500},
+        {50, "0:100:10", 5000, 5000},      // every entry but the never one alike
+        {50, "0:100:10", 0, 65534},        // the bounds' own ends: as computed
+        {7.63, "0,1,50,100", {}, {}},      // the largest delay 16 bits hold, 65.5 ms
+        {1, "0,50,100", {}, 65534},        // longer delays lowered into 16 bits
+    };
     const auto dir = std::filesystem::temp_directory_path() / ("tarvel-c-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    std::ofstream(dir / "delays.h") << header;
-    std::ofstream(dir / "main.c") << "#include \"delays.h\"\n#include \"delays.h\"\n#include <stdio.h>\n"
-                                     "int main(void) {\n"
-                                     "  size_t i, n = sizeof heater_delays / sizeof heater_delays[0];\n"
-                                     "  printf(\"%u\", (unsigned)n);\n"
-                                     "  for (i = 0; i < n; ++i) printf(\" %u\", (unsigned)heater_delays[i]);\n"
-                                     "  return 0;\n}\n";
-    const std::string build = std::string("'") + TARVEL_C_COMPILER + "' -std=c99 -Wall -Wextra -pedantic -Werror -o '" +
-                              (dir / "main").string() + "' '" + (dir / "main.c").string() + "' 2>'" +
-                              (dir / "err").string() + "'";
-    ASSERT_EQ(std::system(build.c_str()), 0) << std::ifstream(dir / "err").rdbuf();
-    ASSERT_EQ(std::system(("'" + (dir / "main").string() + "' >'" + (dir / "out").string() + "'").c_str()), 0);
-    std::ostringstream out;
-    out << std::ifstream(dir / "out").rdbuf();
-    std::string expected = "11";
-    for (int share = 0; share <= 100; share += 10)
-        expected += " " + std::to_string(std::lround(
-                              ComputeRow(s.mains, s.load, StepsKind::kShare, share).time_ms * 1000));
-    EXPECT_EQ(out.str(), expected);
-    EXPECT_EQ(out.str().substr(0, 9), "11 10000 ");
+    for (const auto& c : cases) {
+        Settings s = Make({}, StepsKind::kShare, c.steps, Format::kC);
+        s.mains.frequency_hz = c.frequency;
+        s.min_delay_us = c.min;
+        s.max_delay_us = c.max;
+        s.name = "heater_delays";
+        ASSERT_FALSE(FindProblem(s)) << FindProblem(s)->message;
+        const std::string header = Written(s);
+        EXPECT_NE(header.find("static const uint16_t heater_delays["), std::string::npos) << header;
+        EXPECT_NE(header.find("#define CUTOFF_DELAY_NEVER 0xFFFF\n"), std::string::npos) << header;
+        EXPECT_NE(header.find("    CUTOFF_DELAY_NEVER, /* 0 % */\n"), std::string::npos) << header;
+        EXPECT_EQ(header.find("--min-delay") != std::string::npos, c.min.has_value()) << header;
+        EXPECT_EQ(header.find("--max-delay") != std::string::npos, c.max.has_value()) << header;
+        for (unsigned char ch : header) EXPECT_LT(ch, 0x80);  // ASCII for any compiler
+
+        std::ofstream(dir / "delays.h") << header;
+        // Included twice, and printing "never" for the macro's entries.
+        std::ofstream(dir / "main.c") << "#include \"delays.h\"\n#include \"delays.h\"\n#include <stdio.h>\n"
+                                         "int main(void) {\n"
+                                         "  size_t i, n = sizeof heater_delays / sizeof heater_delays[0];\n"
+                                         "  printf(\"%u\", (unsigned)n);\n"
+                                         "  for (i = 0; i < n; ++i) {\n"
+                                         "    if (heater_delays[i] == CUTOFF_DELAY_NEVER) printf(\" never\");\n"
+                                         "    else printf(\" %u\", (unsigned)heater_delays[i]);\n"
+                                         "  }\n"
+                                         "  return heater_delays[0] == 65535u ? 0 : 1;\n}\n";
+        std::string expected = std::to_string(s.steps.size());
+        for (std::size_t i = 0; i < s.steps.size(); ++i) {
+            const cutoff::Row row = ComputeRow(s.mains, s.load, StepsKind::kShare, s.steps[i]);
+            if (s.steps[i] == 0) {
+                expected += " never";
+                continue;
+            }
+            double delay = std::round(row.time_ms * 1000);
+            if (c.min) delay = std::max(delay, *c.min);
+            if (c.max) delay = std::min(delay, *c.max);
+            EXPECT_LT(delay, 65535);
+            expected += " " + std::to_string(std::lround(delay));
+        }
+        for (const auto& [compiler, language] : {std::pair{TARVEL_GCC, "c99"}, {TARVEL_GXX, "c++17"}}) {
+            const std::string source = std::string(language) == "c99" ? "main.c" : "main.cpp";
+            if (source == "main.cpp") std::filesystem::copy_file(dir / "main.c", dir / "main.cpp",
+                                                                 std::filesystem::copy_options::overwrite_existing);
+            const std::string build = std::string("'") + compiler + "' -x " + (source == "main.c" ? "c" : "c++") +
+                                      " -std=" + language + " -Wall -Wextra -pedantic -Werror -o '" +
+                                      (dir / "main").string() + "' '" + (dir / source).string() + "' 2>'" +
+                                      (dir / "err").string() + "'";
+            ASSERT_EQ(std::system(build.c_str()), 0) << language << std::ifstream(dir / "err").rdbuf();
+            ASSERT_EQ(std::system(("'" + (dir / "main").string() + "' >'" + (dir / "out").string() + "'").c_str()), 0);
+            std::ostringstream out;
+            out << std::ifstream(dir / "out").rdbuf();
+            EXPECT_EQ(out.str(), expected) << language << " at " << c.frequency << " Hz\n" << header;
+        }
+    }
+    // At 50 Hz by hand: 50 % at a quarter period, 100 % at once, 10 % of
+    // 2000 W the same delay as for a share of 10 %.
+    Settings s = Make({}, StepsKind::kShare, "0:100:10", Format::kC);
+    const std::string header = Written(s);
+    EXPECT_NE(header.find("     5000, /* 50 % */\n"), std::string::npos) << header;
+    EXPECT_NE(header.find("        0, /* 100 % */\n"), std::string::npos) << header;
+    s.min_delay_us = 300;
+    s.max_delay_us = 4000;
+    const std::string bounded = Written(s);
+    EXPECT_NE(bounded.find("     4000, /* 50 % */\n"), std::string::npos) << bounded;
+    EXPECT_NE(bounded.find("      300, /* 100 % */\n"), std::string::npos) << bounded;
     std::filesystem::remove_all(dir);
 }
 
