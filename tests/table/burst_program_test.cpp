@@ -180,7 +180,8 @@ TEST(BurstProgram, CsvAndJsonRowsHaveTheirColumnsInOrder) {
     }
 }
 
-// A figure the text gives is checked against its own formula here.
+// The voltage step d of a heater behind the supply impedance, worked out
+// from the circuit here rather than taken from the program.
 double StepPercent(double u, double p, double r, double x) {
     const double load = u * u / p;
     return 100 * (1 - load / std::hypot(load + r, x));
