@@ -186,7 +186,9 @@ public:
         number("frequency_hz", s_.mains.frequency_hz, true);
         number("voltage_v", s_.mains.voltage_v);
         if (WithLoad(s_)) number(LoadKey(s_.load.kind), s_.load.value);
-        number("period_cycles", static_cast<double>(s_.burst.Period()));
+        head += ", ";
+        json::AppendKey(head, "period_cycles");
+        head += std::to_string(s_.burst.Period());
         head += ", ";
         json::AppendKey(head, "spread");
         json::AppendString(head, SpreadName(s_.burst.SpreadOr()));
@@ -425,7 +427,7 @@ void WriteComparisonText(const Settings& s, const burst::Comparison& c, std::ost
     const double step = c.burst.empty() ? NAN : c.burst.front().step_percent;
     const burst::SupplyImpedance z = s.burst.Impedance(f);
     text += WrappedText(Filled(_("Burst firing: supply impedance {1} + j{2} Ω, voltage step d {3} %"),
-                               {FormatNumber(z.resistance_ohm), FormatNumber(RoundToDigits(burst::ReactanceAt(z, f), 6)),
+                               {FormatNumber(z.resistance_ohm), FormatNumber(burst::ReactanceAt(z, f)),
                                 BurstForReading(BurstColumn::kStep, step)}),
                         kTextTableWidth) +
             '\n';

@@ -440,6 +440,32 @@ TEST(BurstProgram, ComparedPhaseAngleFollowsClassAsScopeAsTheHarmonicsDo) {
     }
 }
 
+// Counts of cycles read as whole numbers in every machine format, at the
+// longest period too, where the shortest text of a double is 1e+05.
+TEST(BurstProgram, CyclesAreWholeNumbersForProgramsToRead) {
+    const Speaking language(false);
+    const auto rows = nlohmann::json::parse(
+        RunTable(With(kHeater, {"--share", "50,100", "--burst", "100000", "--format", "json"})).out);
+    EXPECT_TRUE(rows["inputs"]["period_cycles"].is_number_integer()) << rows.dump();
+    for (const auto& row : rows["rows"]) {
+        EXPECT_TRUE(row["period_cycles"].is_number_integer()) << row.dump();
+        EXPECT_TRUE(row["on_cycles"].is_number_integer()) << row.dump();
+    }
+    EXPECT_EQ(rows["rows"][1]["on_cycles"], 100000);
+    const auto csv = CsvRecords(RunTable(With(kHeater, {"--share", "50,100", "--burst", "100000", "--format", "csv"})).out);
+    ASSERT_EQ(csv.size(), 3u);
+    EXPECT_EQ(csv[1][1], "50000");
+    EXPECT_EQ(csv[2][1], "100000");
+    EXPECT_EQ(csv[2][2], "100000");
+    const auto compared = nlohmann::json::parse(
+        RunTable(With(kHeater, {"--share", "100", "--compare", "--periods", "100000", "--format", "json"})).out);
+    EXPECT_TRUE(compared["burst"][0]["period_cycles"].is_number_integer()) << compared.dump();
+    const auto compared_csv =
+        CsvRecords(RunTable(With(kHeater, {"--share", "100", "--compare", "--periods", "100000", "--format", "csv"})).out);
+    ASSERT_EQ(compared_csv.size(), 3u);
+    EXPECT_EQ(compared_csv[1][1], "100000");
+}
+
 TEST(BurstProgram, ComparedPeriodsAsGiven) {
     const Speaking language(false);
     const auto j = nlohmann::json::parse(
