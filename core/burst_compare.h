@@ -24,6 +24,8 @@ inline constexpr std::int64_t kComparedPeriods[] = {2, 10, 50, 100, 500, 1000, 3
 struct PhaseAngleSide {
     double angle_deg = 0;
     double time_ms = 0;
+    // As SpectrumAt gives them: within the load's 16 A only; a program that
+    // knows Class A's whole scope (the mains too) narrows them further.
     cutoff::ClassAVerdict verdict = cutoff::ClassAVerdict::kNeedsLoad;
     double class_a_max_w = NAN;
 };

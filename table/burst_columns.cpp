@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "burst_texts.h"
 #include "json_text.h"
@@ -95,6 +96,12 @@ void AppendCell(std::string& out, const burst::BurstFigures& f, BurstColumn colu
                 return;
             case CellStyle::kJson: return json::AppendBool(out, f.within_flicker);
         }
+    }
+    // Counts of cycles are whole numbers to a reader too: 100000, never the
+    // shorter 1e+05 that a program reading an integer would stop short in.
+    if (style != CellStyle::kText && (column == C::kPeriod || column == C::kOnCycles)) {
+        out += std::to_string(column == C::kPeriod ? f.pattern.period_cycles : f.pattern.on_cycles);
+        return;
     }
     // −0 and 0 are one value to a reader.
     const double value = ValueOf(f, column) + 0.0;

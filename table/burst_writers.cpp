@@ -18,6 +18,7 @@
 #include "class_a_verdict.h"
 #include "json_text.h"
 #include "number_text.h"
+#include "rows.h"
 #include "text_columns.h"
 #include "translation.h"
 
@@ -185,7 +186,9 @@ public:
         number("frequency_hz", s_.mains.frequency_hz, true);
         number("voltage_v", s_.mains.voltage_v);
         if (WithLoad(s_)) number(LoadKey(s_.load.kind), s_.load.value);
-        number("period_cycles", static_cast<double>(s_.burst.Period()));
+        head += ", ";
+        json::AppendKey(head, "period_cycles");
+        head += std::to_string(s_.burst.Period());
         head += ", ";
         json::AppendKey(head, "spread");
         json::AppendString(head, SpreadName(s_.burst.SpreadOr()));
@@ -307,6 +310,16 @@ void WriteBurstTable(const Settings& s, std::ostream& out) {
     writer->End();
 }
 
+namespace {
+
+// The phase angle's spectrum at the compared share, within Class A's scope
+// as the other tables take it.
+cutoff::Spectrum PhaseAngleSpectrum(const Settings& s) {
+    return SpectrumOf(s.mains, s.load, cutoff::RowForShare(s.mains, s.load, WantedShare(s, s.steps[0])));
+}
+
+}  // namespace
+
 burst::Comparison CompareOf(const Settings& s) {
     std::vector<std::int64_t> periods(std::begin(burst::kComparedPeriods), std::end(burst::kComparedPeriods));
     if (s.burst.periods) {
@@ -314,8 +327,14 @@ burst::Comparison CompareOf(const Settings& s) {
         for (std::size_t i = 0; i < s.burst.periods->size(); ++i)
             periods.push_back(static_cast<std::int64_t>((*s.burst.periods)[i]));
     }
-    return burst::Compare(s.mains, s.load, WantedShare(s, s.steps[0]), s.burst.Impedance(s.mains.frequency_hz),
-                          periods);
+    const double share = WantedShare(s, s.steps[0]);
+    burst::Comparison c = burst::Compare(s.mains, s.load, share, s.burst.Impedance(s.mains.frequency_hz), periods);
+    // Class A's verdict and largest heater as every other table gives them:
+    // undefined outside its scope.
+    const cutoff::Spectrum spectrum = PhaseAngleSpectrum(s);
+    c.phase_angle.verdict = spectrum.verdict;
+    c.phase_angle.class_a_max_w = spectrum.grid.class_a_max.power_w;
+    return c;
 }
 
 namespace {
@@ -392,20 +411,23 @@ void WriteComparisonText(const Settings& s, const burst::Comparison& c, std::ost
                                FormatNumber(s.mains.voltage_v), FormatNumber(f)}) +
                        "\n\n";
     // Phase angle.
-    text += Filled(_("Phase angle: cut-off {1}°, {2} ms; the largest heater within Class A at this cut-off {3} W"),
+    // Undefined, the dash stands without a unit.
+    const bool largest_known = std::isfinite(c.phase_angle.class_a_max_w);
+    text += Filled(largest_known
+                       ? _("Phase angle: cut-off {1}°, {2} ms; the largest heater within Class A at this cut-off {3} W")
+                       : _("Phase angle: cut-off {1}°, {2} ms; the largest heater within Class A at this cut-off {3}"),
                    {FormatNumber(RoundToDigits(c.phase_angle.angle_deg, 2)),
                     FormatNumber(RoundToDigits(c.phase_angle.time_ms, 3)),
                     BurstForReading(BurstColumn::kPower, c.phase_angle.class_a_max_w)});
     text = WrappedText(text, kTextTableWidth) + '\n';
-    const cutoff::Spectrum spectrum =
-        cutoff::SpectrumAt(s.mains, s.load, cutoff::RowAtAngle(s.mains, s.load, c.phase_angle.angle_deg));
-    text += WrappedText(Filled(_("Verdict: {1}"), {ClassAVerdictText(s.mains, s.load, spectrum)}), kTextTableWidth) +
+    text += WrappedText(Filled(_("Verdict: {1}"), {ClassAVerdictText(s.mains, s.load, PhaseAngleSpectrum(s))}),
+                        kTextTableWidth) +
             "\n\n";
     // Burst firing.
     const double step = c.burst.empty() ? NAN : c.burst.front().step_percent;
     const burst::SupplyImpedance z = s.burst.Impedance(f);
-    text += WrappedText(Filled(_("Burst firing: supply impedance {1} + j{2} Ohm, voltage step d {3} %"),
-                               {FormatNumber(z.resistance_ohm), FormatNumber(RoundToDigits(burst::ReactanceAt(z, f), 6)),
+    text += WrappedText(Filled(_("Burst firing: supply impedance {1} + j{2} Ω, voltage step d {3} %"),
+                               {FormatNumber(z.resistance_ohm), FormatNumber(burst::ReactanceAt(z, f)),
                                 BurstForReading(BurstColumn::kStep, step)}),
                         kTextTableWidth) +
             '\n';

@@ -21,7 +21,8 @@ burst::BurstFigures BurstRow(const Settings& settings, double value);
 
 void WriteBurstTable(const Settings& settings, std::ostream& out);
 
-// The comparison for the settings' one value.
+// The comparison for the settings' one value; its Class A figures within
+// Class A's scope, as SpectrumOf gives them.
 burst::Comparison CompareOf(const Settings& settings);
 void WriteComparison(const Settings& settings, std::ostream& out);
 

@@ -271,7 +271,11 @@ void JudgeDelays(Judging& j) {
         } else if (*delay != std::floor(*delay)) {
             kind = ProblemKind::kDelayNotWhole;
             problem = Filled(_("the delay {1} µs is not a whole number of microseconds"), {Exact(*delay)});
-        } else if (!j.unread.Has(Setting::kFormat) && (s.format != Format::kC || s.burst.Asked())) {
+        } else if (s.burst.Asked()) {
+            kind = ProblemKind::kDelayWithoutHeader;
+            problem = _("burst firing switches whole cycles at the zero crossing: it has no delays to keep within "
+                        "bounds");
+        } else if (!j.unread.Has(Setting::kFormat) && s.format != Format::kC) {
             kind = ProblemKind::kDelayWithoutHeader;
             problem = _("only the delays of a C header are kept within bounds, and this table is not one");
         }
@@ -346,7 +350,7 @@ void JudgeBurst(Judging& j) {
         if (!kImpedanceRange.Holds(z.resistance_ohm) || !kImpedanceRange.Holds(z.reactance_ohm) ||
             (z.resistance_ohm == 0 && z.reactance_ohm == 0))
             return refuse(ProblemKind::kImpedanceOutOfRange,
-                          Filled(_("supply impedance {1} + j{2} Ohm: each part from 0 to {3} Ohm, not both 0"),
+                          Filled(_("supply impedance {1} + j{2} Ω: each part from 0 to {3} Ω, not both 0"),
                                  {Number(z.resistance_ohm), Number(z.reactance_ohm), Number(kImpedanceRange.high)}));
     }
     if (b.periods) {

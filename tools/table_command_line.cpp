@@ -332,7 +332,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 namespace {
 
 std::string BurstUsage() {
-    return _("               [--burst M | --compare [--periods LIST]] [--spread RULE] [--impedance R,X]\n");
+    return _("               [--burst M | --compare [--periods LIST]] [--spread RULE]\n"
+             "               [--impedance R,X]\n");
 }
 
 // Burst firing's part of the help, translated as one text.
@@ -357,7 +358,8 @@ std::string BurstHelp() {
              "                        (its cut-off, Class A, the largest heater within it)\n"
              "                        beside burst firing (each rule and period; the shortest\n"
              "                        block periods within Pst <= 1 and Plt <= 0.65)\n"
-             "  --periods LIST        the periods compared, by default 2,10,50,100,500,1000,3000\n"
+             "  --periods LIST        the periods compared, by default\n"
+             "                        2,10,50,100,500,1000,3000\n"
              "The flicker verdict holds for 220 to 250 V mains at 50 Hz and up to 16 A, and is\n"
              "undefined elsewhere; the figures are a calculation for a purely resistive load\n"
              "behind the supply impedance, not a measurement.\n");

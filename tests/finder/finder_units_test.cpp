@@ -79,7 +79,8 @@ private slots:
     }
 
     // A value written by a switch converts on as a typed one does: the
-    // issue's chain 8.69565 A → 26.45 Ω → 2000 W at 230 V.
+    // chain 8.69565 A → 26.45 Ω → 2000 W at 230 V, each step exact enough
+    // to land on the next round figure.
     void convertedValuesConvertOn() {
         TypeInto(Box(*window_, "voltage"), "230");
         Choose(*window_, "loadCurrent");

@@ -72,8 +72,8 @@ const BadInput kBadInputs[] = {
     {{"--burst"}, "--burst", "no value given", "не задано значение"},
     {{"--burst", "10", "--burst", "20"}, "--burst", "more than once", "больше одного раза"},
     {{"-p", "2000", "--burst", "10", "--impedance", "0,0"}, "--impedance", "not both 0", "не обе 0"},
-    {{"-p", "2000", "--burst", "10", "--impedance", "-0.4,0.25"}, "--impedance", "-0.4 + j0.25 Ohm", "-0.4 + j0.25 Ом"},
-    {{"-p", "2000", "--burst", "10", "--impedance", "0.4,-1"}, "--impedance", "from 0 to 1000 Ohm", "от 0 до 1000 Ом"},
+    {{"-p", "2000", "--burst", "10", "--impedance", "-0.4,0.25"}, "--impedance", "-0.4 + j0.25 Ω", "-0.4 + j0.25 Ом"},
+    {{"-p", "2000", "--burst", "10", "--impedance", "0.4,-1"}, "--impedance", "from 0 to 1000 Ω", "от 0 до 1000 Ом"},
     {{"-p", "2000", "--burst", "10", "--impedance", "0.4"}, "--impedance", "is not R,X", "не R,X"},
     {{"-p", "2000", "--burst", "10", "--impedance", "0.4,x"}, "--impedance", "“x”", "«x»"},
     {{"--burst", "10", "--angle", "90"}, "--angle", "no cut-off", "отсечки не имеет"},
@@ -100,6 +100,11 @@ const BadInput kBadInputs[] = {
     {{"--burst", "10", "--format", "c", "--name", "a_"}, "--name", "A__PERIOD", "A__PERIOD"},
     {{"--burst", "10", "--format", "c", "--name", "int"}, "--name", "keyword", "ключевое слово"},
     {{"--compare=yes"}, "--compare", "takes no value", "без значения"},
+    // The on-cycles' header has no delays to bound, nor has any burst table.
+    {{"--burst", "10", "--format", "c", "--min-delay", "5"}, "--min-delay", "no delays", "нет задержек"},
+    {{"--burst", "10", "--format", "c", "--max-delay", "500"}, "--max-delay", "no delays", "нет задержек"},
+    {{"--burst", "10", "--min-delay", "5", "--max-delay", "500"}, "--min-delay", "no delays", "нет задержек"},
+    {{"-p", "2000", "--share", "50", "--compare", "--max-delay", "500"}, "--max-delay", "no delays", "нет задержек"},
     // The settings' order: the steps before burst firing's own.
     {{"--burst", "0", "--share", "200"}, "--share", "outside the range", "вне пределов"},
 };
@@ -175,7 +180,8 @@ TEST(BurstProgram, CsvAndJsonRowsHaveTheirColumnsInOrder) {
     }
 }
 
-// A figure the text gives is checked against its own formula here.
+// The voltage step d of a heater behind the supply impedance, worked out
+// from the circuit here rather than taken from the program.
 double StepPercent(double u, double p, double r, double x) {
     const double load = u * u / p;
     return 100 * (1 - load / std::hypot(load + r, x));
@@ -363,7 +369,7 @@ TEST(BurstProgram, CompareShowsBothWaysForTheKnownCase) {
     ASSERT_EQ(text.status, 0) << text.err;
     const std::string& t = text.out;
     const std::size_t phase_at = t.find("\nPhase angle: cut-off 90°, 5 ms");
-    const std::size_t burst_at = t.find("\nBurst firing: supply impedance 0.4 + j0.25 Ohm, voltage step d 1.494 %");
+    const std::size_t burst_at = t.find("\nBurst firing: supply impedance 0.4 + j0.25 Ω, voltage step d 1.494 %");
     ASSERT_NE(phase_at, std::string::npos) << t;
     ASSERT_NE(burst_at, std::string::npos) << t;
     EXPECT_LT(phase_at, burst_at);
@@ -382,6 +388,82 @@ TEST(BurstProgram, CompareShowsBothWaysForTheKnownCase) {
                                 "not a measurement."),
               std::string::npos)
         << t;
+}
+
+// The comparison's phase angle takes Class A's verdict and largest heater
+// from where the harmonics take them: inside its scope a verdict and a
+// figure, outside (120 V, 60 Hz) none, with the reason. Each format against
+// --harmonics of the same inputs.
+TEST(BurstProgram, ComparedPhaseAngleFollowsClassAsScopeAsTheHarmonicsDo) {
+    const Speaking language(false);
+    for (const auto& [mains, inside] : {std::pair{std::vector<std::string>{"-u", "230", "-f", "50", "-p", "2000"}, true},
+                                        std::pair{std::vector<std::string>{"-u", "120", "-f", "60", "-p", "1000"}, false}}) {
+        const Outcome spectrum_json = RunTable(With(mains, {"--share", "50", "--harmonics", "--format", "json"}));
+        ASSERT_EQ(spectrum_json.status, 0) << spectrum_json.err;
+        const auto h = nlohmann::json::parse(spectrum_json.out);
+        ASSERT_EQ(h["within_class_a"].is_null(), !inside) << spectrum_json.out;
+        ASSERT_EQ(h["class_a_max_w"].is_null(), !inside) << spectrum_json.out;
+
+        const Outcome compare_json = RunTable(With(mains, {"--share", "50", "--compare", "--format", "json"}));
+        ASSERT_EQ(compare_json.status, 0) << compare_json.err;
+        const auto phase = nlohmann::json::parse(compare_json.out)["phase_angle"];
+        EXPECT_EQ(phase["within_class_a"], h["within_class_a"]) << compare_json.out;
+        EXPECT_EQ(phase["class_a_max_w"], h["class_a_max_w"]) << compare_json.out;
+
+        // Text: the largest heater as the spectrum's line gives it (a dash
+        // alone where undefined), and its verdict sentence.
+        const Outcome spectrum_text = RunTable(With(mains, {"--share", "50", "--harmonics"}));
+        const Outcome compare_text = RunTable(With(mains, {"--share", "50", "--compare"}));
+        ASSERT_EQ(compare_text.status, 0) << compare_text.err;
+        const std::string s = Unwrapped(spectrum_text.out), t = Unwrapped(compare_text.out);
+        const std::string largest_at = "largest load within Class A ";
+        const std::size_t at = s.find(largest_at);
+        ASSERT_NE(at, std::string::npos) << s;
+        const std::string largest = s.substr(at + largest_at.size(), s.find_first_of(" \n", at + largest_at.size()) -
+                                                                          (at + largest_at.size()));
+        EXPECT_EQ(largest == "—", !inside) << s;
+        EXPECT_NE(t.find("the largest heater within Class A at this cut-off " + largest + (inside ? " W " : " Verdict: ")),
+                  std::string::npos)
+            << t;
+        const std::string verdict_at = inside ? "Above the Class A limits: " : "Class A is undefined here: ";
+        const std::size_t v = s.find(verdict_at);
+        ASSERT_NE(v, std::string::npos) << s;
+        const std::string verdict = s.substr(v, s.find(". ", v) + 1 - v);
+        EXPECT_NE(t.find("Verdict: " + verdict + " "), std::string::npos) << t;
+        EXPECT_EQ(verdict.find("the voltage is 120 V") != std::string::npos, !inside) << verdict;
+
+        // CSV holds the burst cases alone: nothing of Class A to leave empty.
+        const auto csv = CsvRecords(RunTable(With(mains, {"--share", "50", "--compare", "--format", "csv"})).out);
+        ASSERT_FALSE(csv.empty());
+        EXPECT_EQ(std::count(csv[0].begin(), csv[0].end(), "within_class_a"), 0);
+        EXPECT_EQ(csv.size(), 15u);
+    }
+}
+
+// Counts of cycles read as whole numbers in every machine format, at the
+// longest period too, where the shortest text of a double is 1e+05.
+TEST(BurstProgram, CyclesAreWholeNumbersForProgramsToRead) {
+    const Speaking language(false);
+    const auto rows = nlohmann::json::parse(
+        RunTable(With(kHeater, {"--share", "50,100", "--burst", "100000", "--format", "json"})).out);
+    EXPECT_TRUE(rows["inputs"]["period_cycles"].is_number_integer()) << rows.dump();
+    for (const auto& row : rows["rows"]) {
+        EXPECT_TRUE(row["period_cycles"].is_number_integer()) << row.dump();
+        EXPECT_TRUE(row["on_cycles"].is_number_integer()) << row.dump();
+    }
+    EXPECT_EQ(rows["rows"][1]["on_cycles"], 100000);
+    const auto csv = CsvRecords(RunTable(With(kHeater, {"--share", "50,100", "--burst", "100000", "--format", "csv"})).out);
+    ASSERT_EQ(csv.size(), 3u);
+    EXPECT_EQ(csv[1][1], "50000");
+    EXPECT_EQ(csv[2][1], "100000");
+    EXPECT_EQ(csv[2][2], "100000");
+    const auto compared = nlohmann::json::parse(
+        RunTable(With(kHeater, {"--share", "100", "--compare", "--periods", "100000", "--format", "json"})).out);
+    EXPECT_TRUE(compared["burst"][0]["period_cycles"].is_number_integer()) << compared.dump();
+    const auto compared_csv =
+        CsvRecords(RunTable(With(kHeater, {"--share", "100", "--compare", "--periods", "100000", "--format", "csv"})).out);
+    ASSERT_EQ(compared_csv.size(), 3u);
+    EXPECT_EQ(compared_csv[1][1], "100000");
 }
 
 TEST(BurstProgram, ComparedPeriodsAsGiven) {

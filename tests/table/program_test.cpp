@@ -125,7 +125,7 @@ const BadInput kBadInputs[] = {
     {{"--format", "c", "--max-delay"}, "--max-delay", "не задано значение"},
     {{"--min-delay", "100"}, "--min-delay", "заголовка C"},
     {{"--format", "csv", "--max-delay", "100"}, "--max-delay", "заголовка C"},
-    {{"--burst", "10", "--format", "c", "--min-delay", "5"}, "--min-delay", "заголовка C"},
+    {{"--burst", "10", "--format", "c", "--min-delay", "5"}, "--min-delay", "нет задержек"},
     {{"--format", "c", "--name", "CUTOFF_DELAY_NEVER"}, "--name", "собственный макрос"},
     {{"--format", "c", "-f", "7.62", "--max-delay", "65535"}, "--max-delay", "вне пределов"},
     {{"-f", "1e-307"}, "--frequency", "вне пределов"},
@@ -254,6 +254,37 @@ TEST(Program, HelpInRussianWithAnExampleForEachKindOfSteps) {
                              "измерение;"),
                   std::string::npos);
     }
+}
+
+// Every line of the help fits a terminal of 80 columns, in Russian (as the
+// tests run) and in English; a column is a character, not a byte.
+TEST(Program, HelpFitsEightyColumnsInBothLanguages) {
+    const auto widest = [](const std::string& text) {
+        std::size_t widest = 0, width = 0;
+        for (const char c : text) {
+            if (c == '\n') {
+                widest = std::max(widest, width);
+                width = 0;
+            } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+                ++width;
+            }
+        }
+        return std::max(widest, width);
+    };
+    const Outcome russian = RunTable({"--help"});
+    ASSERT_EQ(russian.status, 0);
+    ASSERT_EQ(russian.out.rfind("Использование:", 0), 0u);
+    EXPECT_LE(widest(russian.out), 80u) << russian.out;
+    const std::string language = std::getenv("LANGUAGE") ? std::getenv("LANGUAGE") : "";
+    const std::string lc_all = std::getenv("LC_ALL") ? std::getenv("LC_ALL") : "";
+    ::unsetenv("LANGUAGE");
+    ::setenv("LC_ALL", "C", 1);
+    const Outcome english = RunTable({"--help"});
+    ::setenv("LANGUAGE", language.c_str(), 1);
+    ::setenv("LC_ALL", lc_all.c_str(), 1);
+    ASSERT_EQ(english.status, 0);
+    ASSERT_EQ(english.out.rfind("Usage:", 0), 0u);
+    EXPECT_LE(widest(english.out), 80u) << english.out;
 }
 
 // Help wins over the version; blanks around a format's name are allowed.
