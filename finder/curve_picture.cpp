@@ -27,7 +27,7 @@ CurvePicture::CurvePicture(QWidget* parent) : FindingPicture(parent) {
 }
 
 QSize CurvePicture::sizeHint() const { return {480, 300}; }
-QSize CurvePicture::minimumSizeHint() const { return {240, 160}; }
+QSize CurvePicture::minimumSizeHint() const { return {240, 120}; }
 
 void CurvePicture::showFinding(const Finding& finding) {
     mains_ = finding.load ? finding.mains : std::nullopt;

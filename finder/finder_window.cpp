@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
@@ -26,8 +27,13 @@
 #include <algorithm>
 #include <sstream>
 
+#include "burst_background.h"
+#include "burst_results.h"
 #include "checks.h"
 #include "curve_picture.h"
+#include "pattern_picture.h"
+#include "period_picture.h"
+#include "translation.h"
 #include "number_reading.h"
 #include "plain_message.h"
 #include "qt_text.h"
@@ -81,25 +87,34 @@ FinderWindow::FinderWindow(QWidget* parent) : QWidget(parent) {
     left->addWidget(makeMainsGroup());
     left->addWidget(makeLoadGroup());
     left->addWidget(makeWantedGroup());
-    left->addWidget(makeResultsGroup(qTr("Result"), cutoffResultRows(), 1));
+    left->addWidget(stacked({makeResultsGroup(qTr("Result"), cutoffResultRows(), 1),
+                             makeBurstResultsGroup(qTr("Burst firing"), burstPatternRows(), 1)}));
     left->addStretch(1);
     // The pictures side by side over the table, and the harmonics beside
     // the table, which wants less than the whole width. Each picture with
     // its title; one more picture is one more line here.
-    auto* pictures = new QHBoxLayout;
+    auto* phasePictures = new QWidget;
+    auto* pictures = new QHBoxLayout(phasePictures);
+    pictures->setContentsMargins(0, 0, 0, 0);
     auto* curve = new CurvePicture;
     connect(curve, &CurvePicture::valuePicked, this, &FinderWindow::pickWanted);
     addPicture(curve, qTr("Power against cut-off angle"), *pictures);
     addPicture(new WavePicture, qTr("One mains period"), *pictures);
     auto* lower = new QHBoxLayout;
     lower->addWidget(makeTableGroup(), 4);
-    addPicture(new SpectrumPicture, qTr("Current harmonics and Class A limits"), *lower, 3);
+    periodPicture_ = new PeriodPicture;
+    lower->addWidget(stacked({pictureGroup(new SpectrumPicture, qTr("Current harmonics and Class A limits")),
+                              pictureGroup(periodPicture_, qTr("Pst against the period"))}),
+                     3);
     // What the mains sees between the pictures and the table, two results
     // a line, so that the left column fits a low screen.
     auto* right = new QVBoxLayout;
-    right->addLayout(pictures, 1);
-    right->addWidget(makeResultsGroup(qTr("What the mains sees"), mainsResultRows(), 2));
+    right->addWidget(makeControllerGroup());
+    right->addWidget(stacked({phasePictures, pictureGroup(new PatternPicture, qTr("The burst pattern"))}), 1);
+    right->addWidget(stacked({makeResultsGroup(qTr("What the mains sees"), mainsResultRows(), 2),
+                              makeBurstResultsGroup(qTr("Flicker"), burstFlickerRows(), 3)}));
     right->addLayout(lower, 1);
+    right->addWidget(makeComparisonLine());
 
     // The menu bar above and the status bar below span the whole width.
     auto* outer = new QVBoxLayout(this);
@@ -123,6 +138,7 @@ FinderWindow::FinderWindow(QWidget* parent) : QWidget(parent) {
     outer->setMenuBar(makeMenuBar());
     setTabOrder();
     showModeCaptions();
+    showController();
     recompute();
     // Settled before the window exists, so that showing it changes no size
     // that the window system was told.
@@ -269,20 +285,25 @@ QWidget* FinderWindow::makeResultsGroup(const QString& title, std::span<const Re
     int place = 0;
     for (const ResultRow& row : rows) {
         auto* caption = new QLabel(qTr(row.caption));
-        auto* box = new QLineEdit;
-        box->setObjectName(qText(row.name));
-        box->setReadOnly(true);
-        // Read and selected with the mouse, read by a screen reader, but
-        // passed over by Tab, which walks the inputs.
-        box->setFocusPolicy(Qt::ClickFocus);
-        box->setAccessibleName(QString::fromStdString(resultName(row)));
-        caption->setBuddy(box);
-        grid->addWidget(caption, place / pairs, 2 * (place % pairs));
-        grid->addWidget(box, place / pairs, 2 * (place % pairs) + 1);
+        QLineEdit* box = addResultBox(*grid, place++, pairs, row.name, caption, QString::fromStdString(resultName(row)));
         results_.push_back({&row, caption, box});
-        ++place;
     }
     return group;
+}
+
+QLineEdit* FinderWindow::addResultBox(QGridLayout& grid, int place, int pairs, std::string_view name, QLabel* caption,
+                                      const QString& accessibleName) {
+    auto* box = new QLineEdit;
+    box->setObjectName(qText(name));
+    box->setReadOnly(true);
+    // Read and selected with the mouse, read by a screen reader, but
+    // passed over by Tab, which walks the inputs.
+    box->setFocusPolicy(Qt::ClickFocus);
+    box->setAccessibleName(accessibleName);
+    caption->setBuddy(box);
+    grid.addWidget(caption, place / pairs, 2 * (place % pairs));
+    grid.addWidget(box, place / pairs, 2 * (place % pairs) + 1);
+    return box;
 }
 
 QWidget* FinderWindow::makeTableGroup() {
@@ -327,11 +348,15 @@ QWidget* FinderWindow::makeTableGroup() {
 }
 
 void FinderWindow::addPicture(FindingPicture* picture, const QString& title, QBoxLayout& row, int stretch) {
+    row.addWidget(pictureGroup(picture, title), stretch);
+}
+
+QWidget* FinderWindow::pictureGroup(FindingPicture* picture, const QString& title) {
     auto* group = new QGroupBox(title);
     auto* layout = new QVBoxLayout(group);
     layout->addWidget(picture);
-    row.addWidget(group, stretch);
     pictures_.push_back(picture);
+    return group;
 }
 
 // Down the left column box by box, then the table and its buttons: the
@@ -340,6 +365,7 @@ void FinderWindow::setTabOrder() {
     std::vector<QWidget*> order = {
         inputs_[at(Input::kVoltage)], inputs_[at(Input::kFrequency)], loadPower_, loadCurrent_,
         loadResistance_, inputs_[at(Input::kLoad)], wantedPower_, wantedShare_, inputs_[at(Input::kWanted)],
+        controllerPhase_, controllerBurst_, inputs_[at(Input::kPeriod)], spreadEven_, spreadBlock_,
     };
     order.insert(order.end(), {inputs_[at(Input::kStep)], table_, copy_, saveCsv_, saveHeader_});
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
@@ -357,6 +383,9 @@ FinderInputs FinderWindow::inputs() const {
     in.wanted_kind = wantedShare_->isChecked() ? table::StepsKind::kShare : table::StepsKind::kWatts;
     in.wanted = text(Input::kWanted);
     in.step = text(Input::kStep);
+    in.controller = controllerBurst_->isChecked() ? Controller::kBurst : Controller::kPhaseAngle;
+    in.period = text(Input::kPeriod);
+    in.spread = spreadBlock_->isChecked() ? burst::Spread::kBlock : burst::Spread::kEven;
     return in;
 }
 
@@ -380,6 +409,8 @@ void FinderWindow::recompute() {
     for (const ResultLine& line : results_)
         line.box->setText(QString::fromStdString(resultText(*line.row, finding_, problemsShown)));
     for (FindingPicture* picture : pictures_) picture->showFinding(finding_);
+    background_->request(finding_);
+    showBurstResults();
     updateTable();
 }
 
@@ -417,6 +448,8 @@ void FinderWindow::showAsWarning(QLabel& label, bool warning) {
 }
 
 bool FinderWindow::problemShown(Input input) const {
+    // The period is burst firing's box: its problem only while it shows.
+    if (input == Input::kPeriod && !controllerBurst_->isChecked()) return false;
     if (!blank(inputs_[at(input)]->text())) return true;
     // A missing load matters once a wanted value has been typed, a missing
     // value once its box has been edited.
@@ -533,7 +566,9 @@ void FinderWindow::chooseFileAndSave(table::Format format) {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(csv ? QStringLiteral("CSV (*.csv)") : qTr("C header (*.h)"));
     dialog.setDefaultSuffix(csv ? QStringLiteral("csv") : QStringLiteral("h"));
-    dialog.selectFile(csv ? QStringLiteral("cutoff.csv") : qText(table::kDefaultName) + QStringLiteral(".h"));
+    const bool burst = finding_.table->burst.Asked();
+    dialog.selectFile(csv ? (burst ? QStringLiteral("burst.csv") : QStringLiteral("cutoff.csv"))
+                          : qText(finding_.table->name) + QStringLiteral(".h"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     saveTable(dialog.selectedFiles().front(), format);
 }

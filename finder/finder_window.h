@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "finding.h"
@@ -34,10 +35,14 @@ class QPushButton;
 class QRadioButton;
 class QTableView;
 class QBoxLayout;
+class QStackedWidget;
 
 namespace tarvel::finder {
 
+class BurstBackground;
 class FindingPicture;
+class PeriodPicture;
+struct BurstResultRow;
 class ReasonLabel;
 class StepTableModel;
 struct ResultRow;
@@ -104,6 +109,21 @@ private:
     // grid, from the column given.
     void addInputRow(QGridLayout& grid, int row, QLabel* caption, Input input, int column = 0);
     void addPicture(FindingPicture* picture, const QString& title, QBoxLayout& row, int stretch = 1);
+    QWidget* pictureGroup(FindingPicture* picture, const QString& title);
+    // A result's caption and read-only box at a place of a grid of the
+    // given number of pairs a line.
+    QLineEdit* addResultBox(QGridLayout& grid, int place, int pairs, std::string_view name, QLabel* caption,
+                            const QString& accessibleName);
+    // The two ways (finder_burst.cpp): the controller's choice with the
+    // period and the rule, burst firing's results, the parts that belong
+    // to one way in stacks of two pages (the phase angle's first), and the
+    // comparison line.
+    QWidget* makeControllerGroup();
+    QWidget* makeBurstResultsGroup(const QString& title, std::span<const BurstResultRow> rows, int pairs);
+    QStackedWidget* stacked(std::initializer_list<QWidget*> pages);
+    QWidget* makeComparisonLine();
+    void showController();
+    void showBurstResults();
     void setTabOrder();
     // The menu bar and its actions (finder_menu.cpp).
     QMenuBar* makeMenuBar();
@@ -127,6 +147,13 @@ private:
     QString warningFor(Input input) const;
     static void showAsWarning(QLabel& label, bool warning);
 
+public:
+    // The comparison line's text, the background's curve and shortest
+    // block periods: for tests and benchmarks.
+    QString comparisonText() const;
+    BurstBackground& background() const { return *background_; }
+
+private:
     void recompute();
     void showProblems();
     void showModeCaptions();
@@ -168,6 +195,20 @@ private:
     QPushButton* saveHeader_ = nullptr;
     Finding finding_;
     bool saving_ = false;  // one save at a time
+    QRadioButton* controllerPhase_ = nullptr;
+    QRadioButton* controllerBurst_ = nullptr;
+    QRadioButton* spreadEven_ = nullptr;
+    QRadioButton* spreadBlock_ = nullptr;
+    QWidget* burstOptions_ = nullptr;
+    std::vector<QStackedWidget*> stacks_;
+    struct BurstLine {
+        const BurstResultRow* row;
+        QLineEdit* box;
+    };
+    std::vector<BurstLine> burstResults_;
+    QLabel* comparison_ = nullptr;
+    PeriodPicture* periodPicture_ = nullptr;
+    BurstBackground* background_ = nullptr;
 };
 
 }  // namespace tarvel::finder

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "burst_writers.h"
 #include "checks.h"
 #include "number_reading.h"
 #include "rows.h"
@@ -47,6 +48,7 @@ Input boxOf(const table::Problem& p) {
         case table::Setting::kFrequency: return Input::kFrequency;
         case table::Setting::kVoltage: return Input::kVoltage;
         case table::Setting::kLoad: return Input::kLoad;
+        case table::Setting::kBurst: return Input::kPeriod;
         default: break;
     }
     return Input::kWanted;
@@ -81,11 +83,29 @@ Finding findCutoff(const FinderInputs& in) {
     read(in.wanted, Input::kWanted, table::Setting::kSteps, wanted);
     s.steps = table::StepList(wanted, std::string(table::TrimBlanks(in.wanted)));
     s.grid = true;  // the results show what the mains sees
+    // Burst firing is judged apart, as tarvel-table's --burst (without the
+    // grid values, which are phase angle's), and whichever controller is
+    // chosen: the comparison shows burst firing beside phase angle.
+    table::Settings b = s;
+    b.grid = false;
+    b.burst.spread = in.spread;
+    double period = 0;
+    read(in.period, Input::kPeriod, table::Setting::kBurst, period);
+    b.burst.period = period;
+    f.controller = in.controller;
 
     const table::Checked checked = table::Check(s, unread);
     for (const table::Problem& p : checked.problems) problemOf(f, boxOf(p)) = p.message;
     f.notes = checked.notes;
     const auto right = [&](table::Setting setting) { return !unread.Has(setting) && !checked.Of(setting); };
+    // The period's problem and the flicker's notes from burst firing's own
+    // judging; its other settings are the same as above.
+    const table::Checked burstChecked = table::Check(b, unread);
+    const table::Problem* periodProblem = burstChecked.Of(table::Setting::kBurst);
+    if (periodProblem) problemOf(f, Input::kPeriod) = periodProblem->message;
+    for (const table::Note& n : burstChecked.notes)
+        if (n.setting == table::Setting::kBurst) f.notes.push_back(n);
+    const bool burstRight = !unread.Has(table::Setting::kBurst) && !periodProblem;
     if (right(table::Setting::kVoltage) && right(table::Setting::kFrequency)) {
         f.mains = s.mains;
         // Watts without a load are the wanted value's problem, shown at the load.
@@ -96,6 +116,10 @@ Finding findCutoff(const FinderInputs& in) {
     if (f.load && f.problem(Input::kLoad).empty() && right(table::Setting::kSteps)) {
         f.row = table::ComputeRow(*f.mains, *f.load, in.wanted_kind, wanted);
         f.spectrum = table::SpectrumOf(*f.mains, *f.load, *f.row);
+        if (burstRight) {
+            f.burst_share_percent = table::WantedShare(b, wanted);
+            f.burst = table::BurstRow(b, wanted);
+        }
     }
 
     table::StepListReading steps = readShareSteps(in.step);
@@ -106,6 +130,11 @@ Finding findCutoff(const FinderInputs& in) {
         t.load = *f.load;
         t.steps_kind = table::StepsKind::kShare;
         t.steps = std::move(steps.list);
+        if (in.controller == Controller::kBurst) {
+            if (!burstRight) return f;
+            t.burst = b.burst;
+            t.name = table::kDefaultBurstName;
+        }
         f.table = std::move(t);
     }
     return f;

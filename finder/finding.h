@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "burst_flicker.h"
 #include "checks.h"
 #include "cutoff.h"
 #include "harmonics.h"
@@ -21,8 +22,12 @@
 namespace tarvel::finder {
 
 // The boxes of the window that a person types into.
-enum class Input : std::uint8_t { kVoltage, kFrequency, kLoad, kWanted, kStep };
-inline constexpr std::size_t kInputCount = 5;
+enum class Input : std::uint8_t { kVoltage, kFrequency, kLoad, kWanted, kStep, kPeriod };
+inline constexpr std::size_t kInputCount = 6;
+
+// The controller's two ways: phase angle, or whole mains cycles switched
+// at the zero crossing (burst firing).
+enum class Controller : std::uint8_t { kPhaseAngle, kBurst };
 
 struct FinderInputs {
     std::string voltage = "220";
@@ -33,6 +38,9 @@ struct FinderInputs {
     table::StepsKind wanted_kind = table::StepsKind::kWatts;
     std::string wanted;
     std::string step = "10";  // of the table's shares, in %
+    Controller controller = Controller::kPhaseAngle;
+    std::string period = "100";  // of the burst pattern, in mains cycles
+    burst::Spread spread = burst::Spread::kEven;
 };
 
 struct Finding {
@@ -50,7 +58,15 @@ struct Finding {
     // What the mains sees at the cut-off found: the grid values, the
     // harmonic currents and the Class A verdict; set with the row.
     std::optional<cutoff::Spectrum> spectrum;
+    // The table follows the controller: burst options set for burst
+    // firing, the C header's name then the burst array's.
     std::optional<table::Settings> table;
+    // Burst firing on the period and rule for the wanted value, whichever
+    // controller is chosen (the comparison shows both); set with the row
+    // while the period is right. Its share is the wanted one.
+    std::optional<burst::BurstFigures> burst;
+    double burst_share_percent = 0;
+    Controller controller = Controller::kPhaseAngle;
     // Whether the load box holds anything but blanks: then the results that
     // need a load are shown, as placeholders while the load is wrong.
     bool load_typed = false;

@@ -44,6 +44,16 @@ std::vector<double> niceTicks(double from, double to, int count) {
     return ticks;
 }
 
+double PlotAxis::fraction(double value) const {
+    if (logarithmic) return std::log(value / from) / std::log(to / from);
+    return (value - from) / (to - from);
+}
+
+double PlotAxis::valueAt(double f) const {
+    if (logarithmic) return from * std::pow(to / from, f);
+    return from + f * (to - from);
+}
+
 PlotFrame::PlotFrame(const QRectF& widget, const QFontMetricsF& metrics, PlotAxis x, PlotAxis y)
     : x_(std::move(x)), y_(std::move(y)) {
     double widest = 0;
@@ -57,17 +67,12 @@ PlotFrame::PlotFrame(const QRectF& widget, const QFontMetricsF& metrics, PlotAxi
 }
 
 QPointF PlotFrame::toPixel(double x, double y) const {
-    return {area_.left() + (x - x_.from) / (x_.to - x_.from) * area_.width(),
-            area_.bottom() - (y - y_.from) / (y_.to - y_.from) * area_.height()};
+    return {area_.left() + x_.fraction(x) * area_.width(), area_.bottom() - y_.fraction(y) * area_.height()};
 }
 
-double PlotFrame::xAt(double pixel_x) const {
-    return x_.from + (pixel_x - area_.left()) / area_.width() * (x_.to - x_.from);
-}
+double PlotFrame::xAt(double pixel_x) const { return x_.valueAt((pixel_x - area_.left()) / area_.width()); }
 
-double PlotFrame::yAt(double pixel_y) const {
-    return y_.from + (area_.bottom() - pixel_y) / area_.height() * (y_.to - y_.from);
-}
+double PlotFrame::yAt(double pixel_y) const { return y_.valueAt((area_.bottom() - pixel_y) / area_.height()); }
 
 void PlotFrame::draw(QPainter& p, const QPalette& palette) const {
     const QFontMetricsF metrics(p.font());

@@ -27,6 +27,13 @@ struct PlotAxis {
     QString caption;            // with the unit: "cut-off angle, °"
     std::vector<double> ticks;  // values between from and to that get a number
     bool gridLines = true;     // a faint line across the area at each tick
+    // Placed by the value's logarithm (from and to above 0): decades apart
+    // alike.
+    bool logarithmic = false;
+
+    // Where a value lies between from (0) and to (1).
+    double fraction(double value) const;
+    double valueAt(double fraction) const;
 };
 
 // Round values from..to, about count of them, spaced 1, 2 or 5 times a

@@ -37,7 +37,7 @@ SpectrumPicture::SpectrumPicture(QWidget* parent) : FindingPicture(parent) {
 }
 
 QSize SpectrumPicture::sizeHint() const { return {360, 300}; }
-QSize SpectrumPicture::minimumSizeHint() const { return {240, 200}; }
+QSize SpectrumPicture::minimumSizeHint() const { return {240, 160}; }
 
 void SpectrumPicture::showFinding(const Finding& finding) {
     spectrum_ = finding.spectrum;

@@ -5,12 +5,23 @@
 // format rounds them. Rows are computed when the view asks for them, so a
 // fine step costs only what is on the screen. The shares get as many
 // decimals as the step needs, and the row nearest the cut-off found is
-// marked (bold, and said so to assistive technology).
+// marked (bold, and said so to assistive technology). Settings with burst
+// options give burst rows in tarvel-table's burst columns instead: each a
+// meter run, computed off the window's thread for the view (its cells say
+// «расчёт…» until then), at once for a copy.
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QThreadPool>
+
+#include <atomic>
+#include <memory>
+#include <unordered_set>
 
 #include <optional>
+#include <unordered_map>
+
+#include "burst_flicker.h"
 
 #include "cutoff.h"
 #include "settings.h"
@@ -21,7 +32,9 @@ class StepTableModel final : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit StepTableModel(QObject* parent = nullptr);
+    // Stops the burst rows still computed and waits for them.
+    ~StepTableModel() override;
 
     // No settings: an empty table. The model is reset only when the
     // settings differ from the present ones in what the rows show, so
@@ -48,6 +61,11 @@ public:
 
 private:
     const cutoff::Row& rowAt(int row) const;
+    bool burst() const;
+    const burst::BurstFigures& burstRowAt(int row) const;
+    // The row if computed; else asks for it off the window's thread.
+    const burst::BurstFigures* burstRowForView(int row) const;
+    QString burstCell(const burst::BurstFigures& figures, int column) const;
 
     std::optional<table::Settings> settings_;
     int marked_ = -1;
@@ -55,6 +73,11 @@ private:
     // The last row computed: a view asks for each of its cells in turn.
     mutable int cachedIndex_ = -1;
     mutable cutoff::Row cached_;
+    // Burst rows computed, each a meter run: kept while the settings stay.
+    mutable std::unordered_map<int, burst::BurstFigures> burstRows_;
+    mutable std::unordered_set<int> asked_;
+    mutable QThreadPool pool_;
+    std::shared_ptr<std::atomic<std::uint64_t>> generation_;
 };
 
 }  // namespace tarvel::finder

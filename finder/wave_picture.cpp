@@ -21,7 +21,7 @@ WavePicture::WavePicture(QWidget* parent) : FindingPicture(parent) {
 }
 
 QSize WavePicture::sizeHint() const { return {480, 240}; }
-QSize WavePicture::minimumSizeHint() const { return {240, 140}; }
+QSize WavePicture::minimumSizeHint() const { return {240, 120}; }
 
 void WavePicture::showFinding(const Finding& finding) {
     mains_ = finding.mains;

@@ -47,10 +47,17 @@ private slots:
         const QStringList inputs = {"voltage", "frequency"};
         const QStringList rest = {"step", "table", "copy", "saveCsv", "saveHeader", "voltage"};
         QTest::newRow("with a load") << "loadPower" << "1000"
-                                     << inputs + QStringList{"loadPower", "load", "wantedPower", "wanted"} + rest;
+                                     << inputs + QStringList{"loadPower", "load", "wantedPower", "wanted", "controllerPhase"} + rest;
         QTest::newRow("current chosen, no load: only the cut-off's results")
             << "loadCurrent" << ""
-            << inputs + QStringList{"loadCurrent", "load", "wantedPower", "wanted"} + rest;
+            << inputs + QStringList{"loadCurrent", "load", "wantedPower", "wanted", "controllerPhase"} + rest;
+        // The period and the rule only for burst firing, the chosen way's
+        // button standing for both ways.
+        QTest::newRow("burst firing: its period and rule after the ways")
+            << "controllerBurst" << "1000"
+            << inputs +
+                   QStringList{"loadPower", "load", "wantedPower", "wanted", "controllerBurst", "period", "spreadEven"} +
+                   rest;
     }
     void tabVisitsEverythingInOrder() {
         QFETCH(QString, loadButton);

@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The finder's second way: the controller's choice, burst firing's period
+// and rule, its results, the stacks in which each way shows its own parts,
+// and the comparison line that both ways share.
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "burst_background.h"
+#include "burst_results.h"
+#include "finder_window.h"
+#include "period_picture.h"
+#include "qt_text.h"
+#include "reason_label.h"
+#include "translation.h"
+
+namespace tarvel::finder {
+namespace {
+
+QString tr_(const char* english) { return QString::fromUtf8(_(english)); }
+
+// The caption in one line, for assistive technology.
+QString oneLine(const char* caption) { return tr_(caption).replace(u'\n', u' '); }
+
+}  // namespace
+
+QWidget* FinderWindow::makeControllerGroup() {
+    // One line over the pictures, so that the window keeps within a low
+    // screen: the two ways, and for the second its period and rule.
+    auto* group = new QWidget;
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto* line = new QHBoxLayout;
+    controllerPhase_ = makeOption("controllerPhase", tr_("Phase-angle control"));
+    controllerBurst_ = makeOption("controllerBurst", tr_("Burst control (whole cycles)"));
+    auto* controllers = new QButtonGroup(group);
+    for (QRadioButton* b : {controllerPhase_, controllerBurst_}) {
+        controllers->addButton(b);
+        line->addWidget(b);
+    }
+    controllerPhase_->setChecked(true);
+    grid->addLayout(line, 0, 0);
+
+    // The period and the rule, kept in their place while hidden, so that
+    // switching the way moves nothing.
+    burstOptions_ = new QWidget;
+    auto* options = new QGridLayout(burstOptions_);
+    options->setContentsMargins(0, 0, 0, 0);
+    makeInput(Input::kPeriod, "period", qText(FinderInputs{}.period));
+    inputs_[static_cast<std::size_t>(Input::kPeriod)]->setAccessibleName(tr_("Period, mains cycles"));
+    addInputRow(*options, 0, new QLabel(tr_("Period, mains cycles")), Input::kPeriod);
+    spreadEven_ = makeOption("spreadEven", tr_("even"));
+    spreadBlock_ = makeOption("spreadBlock", tr_("block"));
+    spreadEven_->setAccessibleName(tr_("Cycles on: even"));
+    spreadBlock_->setAccessibleName(tr_("Cycles on: block"));
+    auto* spreads = new QButtonGroup(group);
+    auto* rule = new QHBoxLayout;
+    for (QRadioButton* b : {spreadEven_, spreadBlock_}) {
+        spreads->addButton(b);
+        rule->addWidget(b);
+    }
+    spreadEven_->setChecked(true);
+    options->addLayout(rule, 0, 2);
+    options->setColumnStretch(3, 1);
+    QSizePolicy policy = burstOptions_->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    burstOptions_->setSizePolicy(policy);
+    grid->addWidget(burstOptions_, 0, 1, 2, 1);
+    grid->setColumnStretch(1, 1);
+
+    const auto changed = [this](QAbstractButton*, bool checked) {
+        if (!checked) return;
+        showController();
+        recompute();
+    };
+    connect(controllers, &QButtonGroup::buttonToggled, this, changed);
+    connect(spreads, &QButtonGroup::buttonToggled, this, changed);
+    background_ = new BurstBackground(this);
+    connect(background_, &BurstBackground::updated, this, [this] { showBurstResults(); });
+    return group;
+}
+
+QWidget* FinderWindow::makeBurstResultsGroup(const QString& title, std::span<const BurstResultRow> rows, int pairs) {
+    auto* group = new QGroupBox(title);
+    auto* grid = new QGridLayout(group);
+    int place = 0;
+    for (const BurstResultRow& row : rows) {
+        QLineEdit* box = addResultBox(*grid, place++, pairs, row.name, new QLabel(tr_(row.caption)),
+                                      oneLine(row.caption));
+        burstResults_.push_back({&row, box});
+    }
+    return group;
+}
+
+QStackedWidget* FinderWindow::stacked(std::initializer_list<QWidget*> pages) {
+    auto* stack = new QStackedWidget;
+    for (QWidget* page : pages) stack->addWidget(page);
+    stacks_.push_back(stack);
+    return stack;
+}
+
+QWidget* FinderWindow::makeComparisonLine() {
+    comparison_ = new QLabel;
+    comparison_->setObjectName(QStringLiteral("comparison"));
+    comparison_->setAccessibleName(tr_("Comparison of the two ways"));
+    comparison_->setWordWrap(true);
+    comparison_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Three lines kept whatever it says (the Russian takes three), so that
+    // nothing above it moves.
+    comparison_->setFixedHeight(comparison_->fontMetrics().lineSpacing() * 3 + 4);
+    comparison_->setContentsMargins(8, 0, 8, 0);
+    return comparison_;
+}
+
+void FinderWindow::showController() {
+    const bool burst = controllerBurst_->isChecked();
+    for (QStackedWidget* stack : stacks_) stack->setCurrentIndex(burst ? 1 : 0);
+    burstOptions_->setVisible(burst);
+}
+
+void FinderWindow::showBurstResults() {
+    bool problemsShown = false;
+    for (const ReasonLabel* problem : problems_) problemsShown = problemsShown || !problem->reason().isEmpty();
+    const ShortestBlocks& blocks = background_->blocks();
+    for (const BurstLine& line : burstResults_) {
+        const QString text = QString::fromStdString(burstResultText(*line.row, finding_, blocks, problemsShown));
+        if (line.box->text() == text) continue;
+        line.box->setText(text);
+        // A verdict longer than its box shows its beginning, and whole on
+        // hovering.
+        line.box->setCursorPosition(0);
+        line.box->setToolTip(text);
+    }
+    periodPicture_->showCurve(background_->curve());
+    comparison_->setText(QString::fromStdString(tarvel::finder::comparisonText(finding_, blocks)));
+}
+
+QString FinderWindow::comparisonText() const { return comparison_->text(); }
+
+}  // namespace tarvel::finder

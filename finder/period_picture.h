@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pst against the burst period M on a logarithmic axis from 1 to 100,000
+// cycles for the heater and share, both rules, with the limits of Pst
+// (1.0) and Plt (0.65) across and the chosen period marked at its own
+// meter's Pst: the picture that answers which period the mains allows. The
+// curve comes from the background (period_curve.h), scaled by the heater's
+// step; until it arrives the picture says it is being computed.
+#pragma once
+
+#include <QPointF>
+
+#include <optional>
+
+#include "finding_picture.h"
+#include "period_curve.h"
+#include "plot_frame.h"
+
+namespace tarvel::finder {
+
+class PeriodPicture final : public FindingPicture {
+    Q_OBJECT
+
+public:
+    explicit PeriodPicture(QWidget* parent = nullptr);
+
+    void showFinding(const Finding& finding) override;
+    // The curve for the present finding, or none while it is computed.
+    void showCurve(const std::optional<PeriodCurve>& curve);
+
+    PlotFrame frame() const;
+    // The chosen period at its Pst through the frame; none without one.
+    std::optional<QPointF> markerPoint() const;
+    // A point of the curve of a rule (index into curvePeriods()) for the
+    // heater; none while the curve is computed or without a heater.
+    std::optional<QPointF> curvePoint(burst::Spread spread, std::size_t index) const;
+    // Whether the picture says the curve is being computed.
+    bool computing() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    double topPst() const;
+    // The curve's Pst for the heater.
+    double pstAt(burst::Spread spread, std::size_t index) const;
+
+    std::optional<burst::BurstFigures> burst_;
+    std::optional<PeriodCurve> curve_;
+    std::optional<PeriodCurveKey> wanted_;
+};
+
+}  // namespace tarvel::finder
