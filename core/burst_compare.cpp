@@ -14,6 +14,8 @@ Comparison Compare(const cutoff::Mains& mains, const cutoff::Load& load, double 
     for (const std::int64_t m : periods)
         for (const Spread spread : {Spread::kEven, Spread::kBlock})
             c.burst.push_back(FiguresFor(mains, load, PatternForShare(spread, m, share_percent), z));
+    // A period within the limits only where the limits are set.
+    if (ScopeOf(mains, cutoff::FullCurrentA(mains, load)) != FlickerScope::kCovered) return c;
     c.block_period_for_pst_cycles = ShortestBlockPeriod(mains, load, share_percent, z, kPstLimit);
     c.block_period_for_plt_cycles = ShortestBlockPeriod(mains, load, share_percent, z, kPltLimit);
     return c;

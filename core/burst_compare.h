@@ -35,6 +35,8 @@ struct Comparison {
     double power_w = NAN;      // wanted share of the heater's full power
     PhaseAngleSide phase_angle;
     std::vector<BurstFigures> burst;  // each period, even then block
+    // The shortest block periods within each limit; none where no period
+    // up to 100,000 cycles is, and none outside the limits' scope.
     std::optional<std::int64_t> block_period_for_pst_cycles;
     std::optional<std::int64_t> block_period_for_plt_cycles;
 };

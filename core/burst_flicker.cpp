@@ -130,8 +130,10 @@ BurstFigures FiguresFor(const cutoff::Mains& mains, const cutoff::Load& load, co
         f.pst_analytic = AnalyticPst(step, f.changes_per_minute);
     }
     f.scope = ScopeOf(mains, i0);
-    if (f.scope == FlickerScope::kCovered)
-        f.within_flicker = f.pst <= kPstLimit && f.plt <= kPltLimit && f.step_percent <= kStepLimitPercent;
+    // The limits, and so the largest heater within them, are set only for
+    // the mains and the heaters that the standard covers.
+    if (f.scope != FlickerScope::kCovered) return f;
+    f.within_flicker = f.pst <= kPstLimit && f.plt <= kPltLimit && f.step_percent <= kStepLimitPercent;
     f.pst_max_w = LargestWithin(z, mains, step, f.pst, kPstLimit);
     f.plt_max_w = LargestWithin(z, mains, step, f.plt, kPltLimit);
     return f;

@@ -63,8 +63,10 @@ struct BurstFigures {
     double plt = NAN;
     FlickerScope scope = FlickerScope::kNeedsLoad;
     std::optional<bool> within_flicker;  // with scope kCovered only
-    double pst_max_w = NAN;              // the largest heater with Pst ≤ 1.0
-    double plt_max_w = NAN;              // … with Plt ≤ 0.65
+    // The largest heater with Pst ≤ 1.0, and with Plt ≤ 0.65: like the
+    // verdict, with scope kCovered only.
+    double pst_max_w = NAN;
+    double plt_max_w = NAN;
 };
 
 BurstFigures FiguresFor(const cutoff::Mains& mains, const cutoff::Load& load, const Pattern& p,

@@ -71,6 +71,12 @@ void BurstBackground::request(const Finding& f) {
     if (blocksKey_ && *blocksKey_ == blocks) return;
     blocksKey_ = blocks;
     blocks_ = {};
+    // Outside the limits' scope no period is within them: nothing to find.
+    if (f.burst->scope != burst::FlickerScope::kCovered) {
+        ++*blocksGeneration_;
+        blocks_.ready = true;
+        return;
+    }
     const std::uint64_t generation = ++*blocksGeneration_;
     const auto counter = blocksGeneration_;
     const cutoff::Load load = *f.load;

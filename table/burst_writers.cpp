@@ -436,12 +436,14 @@ void WriteComparisonText(const Settings& s, const burst::Comparison& c, std::ost
     TextTable table(s, CompareColumns(), largest);
     text += table.Heading();
     for (const burst::BurstFigures& b : c.burst) table.AppendLine(text, b);
+    const burst::FlickerScope scope = burst::ScopeOf(s.mains, cutoff::FullCurrentA(s.mains, s.load));
+    // Outside the limits' scope no period is within them: the verdict says why.
+    const bool covered = scope == burst::FlickerScope::kCovered;
     text += WrappedText(Filled(_("The shortest block period within Pst ≤ 1: {1}; within Plt ≤ 0.65: {2}"),
-                               {BlockPeriodText(c.block_period_for_pst_cycles, f),
-                                BlockPeriodText(c.block_period_for_plt_cycles, f)}),
+                               {covered ? BlockPeriodText(c.block_period_for_pst_cycles, f) : std::string(kDash),
+                                covered ? BlockPeriodText(c.block_period_for_plt_cycles, f) : std::string(kDash)}),
                         kTextTableWidth) +
             '\n';
-    const burst::FlickerScope scope = burst::ScopeOf(s.mains, cutoff::FullCurrentA(s.mains, s.load));
     std::string verdict;
     if (scope != burst::FlickerScope::kCovered) {
         verdict = Filled(_("undefined: {1}"), {FlickerScopeText(scope)});

@@ -9,9 +9,6 @@
 namespace tarvel::table {
 namespace {
 
-// What has no value because it is undefined (no current, no fundamental).
-constexpr std::string_view kDash = "—";
-
 constexpr std::array<ColumnInfo, 14> kInfo = {{
     {"share_percent", N_("share, %"), 2},
     {"angle_deg", N_("angle, °"), 2},

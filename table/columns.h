@@ -75,6 +75,10 @@ std::size_t ForReadingTo(char* out, Column column, double value);
 // resistance_ohm (empty without a load).
 std::string_view LoadKey(cutoff::LoadKind kind);
 
+// What a text shows for a figure that has no value because it is
+// undefined (no current, no fundamental, outside a standard's scope).
+inline constexpr std::string_view kDash = "—";
+
 // The spectrum's last column: whether an order is within its limit.
 inline constexpr std::string_view kWithinLimitKey = "within_limit";
 inline constexpr const char* kWithinLimitHeading = N_("within limit");

@@ -167,6 +167,9 @@ TEST(BurstFlicker, VerdictOnlyWhereTheLimitsApply) {
         const BurstFigures f = FiguresFor(c.mains, c.load, {Spread::kEven, 1, 4}, kReferenceImpedance);
         EXPECT_EQ(f.scope, c.scope) << c.mains.voltage_v << " V " << c.mains.frequency_hz << " Hz";
         EXPECT_EQ(f.within_flicker.has_value(), c.scope == FlickerScope::kCovered);
+        // The largest heaters within the limits are the limits' figures too.
+        EXPECT_EQ(std::isfinite(f.pst_max_w), c.scope == FlickerScope::kCovered);
+        EXPECT_EQ(std::isfinite(f.plt_max_w), c.scope == FlickerScope::kCovered);
         // The figures show wherever there is a heater.
         EXPECT_EQ(std::isfinite(f.pst), c.scope != FlickerScope::kNeedsLoad);
         EXPECT_DOUBLE_EQ(f.changes_per_minute, 120 * c.mains.frequency_hz / 4);

@@ -290,10 +290,21 @@ TEST(BurstProgram, VerdictOutsideTheFlickerStandardIsUndefinedWithItsReason) {
         EXPECT_NE(json.err.find(reason), std::string::npos) << json.err;
         const auto row = nlohmann::json::parse(json.out)["rows"][0];
         EXPECT_TRUE(row["within_flicker"].is_null());
+        // So are the largest heaters within the limits, and the periods
+        // that would keep this one within them.
+        EXPECT_TRUE(row["pst_max_w"].is_null());
+        EXPECT_TRUE(row["plt_max_w"].is_null());
         EXPECT_GT(row["pst"].get<double>(), 0);  // the figures still show
+        const Outcome compared = RunTable(With(mains, {"--share", "50", "--compare", "--format", "json"}));
+        ASSERT_EQ(compared.status, 0) << compared.err;
+        const auto comparison = nlohmann::json::parse(compared.out);
+        EXPECT_TRUE(comparison["block_period_for_pst_cycles"].is_null());
+        EXPECT_TRUE(comparison["block_period_for_plt_cycles"].is_null());
+        EXPECT_TRUE(comparison["burst"][0]["pst_max_w"].is_null());
         const Outcome text = RunTable(With(mains, {"--share", "50", "--compare"}));
         ASSERT_EQ(text.status, 0) << text.err;
         EXPECT_NE(text.out.find("Verdict: undefined: "), std::string::npos) << text.out;
+        EXPECT_NE(text.out.find("within Pst ≤ 1: —; within Plt ≤ 0.65: —"), std::string::npos) << text.out;
         EXPECT_NE(text.out.find(reason), std::string::npos) << text.out;
     }
 }
