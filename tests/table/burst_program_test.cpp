@@ -113,15 +113,9 @@ TEST(BurstProgram, BadInputGetsOneLineInTheUsersLanguageNamingTheOptionAndStatus
     for (const bool russian : {false, true}) {
         const Speaking language(russian);
         for (const BadInput& b : kBadInputs) {
-            std::string args;
-            for (const auto& a : b.args) args += " " + a;
-            const Outcome r = RunTable(b.args);
-            EXPECT_EQ(r.status, 2) << args;
-            EXPECT_EQ(r.out, "") << args;
-            EXPECT_EQ(r.err.rfind("tarvel-table: ", 0), 0u) << args << ": " << r.err;
-            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
-            EXPECT_NE(r.err.find(b.names), std::string::npos) << args << ": " << r.err;
-            EXPECT_NE(r.err.find(russian ? b.russian : b.english), std::string::npos) << args << ": " << r.err;
+            const std::string err = RefusalOf(b.args);
+            EXPECT_NE(err.find(b.names), std::string::npos) << err;
+            EXPECT_NE(err.find(russian ? b.russian : b.english), std::string::npos) << err;
         }
     }
 }

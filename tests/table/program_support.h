@@ -18,6 +18,12 @@ Outcome RunTable(const std::vector<std::string>& args);
 // output); any other outcome fails the test.
 std::optional<std::string> TableOrRefusal(const std::vector<std::string>& args);
 
+// Runs the program with these arguments and checks that it refused them as
+// every refusal must be: status 2, nothing on standard output, one line on
+// standard error that starts with the program's name and holds no control
+// byte but its end. Returns that line.
+std::string RefusalOf(const std::vector<std::string>& args);
+
 // CSV records split into fields (no quoting: the program's fields need none).
 std::vector<std::vector<std::string>> CsvRecords(const std::string& csv);
 

@@ -145,24 +145,9 @@ const BadInput kBadInputs[] = {
 
 TEST(Program, BadInputGetsOneRussianLineNamingTheOptionAndStatus2) {
     for (const BadInput& b : kBadInputs) {
-        std::string args;
-        for (const auto& a : b.args) args += " " + a;
-        const Outcome r = RunTable(b.args);
-        EXPECT_EQ(r.status, 2) << args;
-        EXPECT_EQ(r.out, "") << args;
-        EXPECT_EQ(r.err.rfind("tarvel-table: ", 0), 0u) << args << ": " << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
-        EXPECT_EQ(r.err.back(), '\n') << args;
-        // No control byte but the line's end, none of C1 either (U+0080–U+009F).
-        for (std::size_t i = 0; i + 1 < r.err.size(); ++i) {
-            const auto byte = static_cast<unsigned char>(r.err[i]);
-            EXPECT_TRUE(byte >= 0x20 && byte != 0x7F) << args << ": byte " << i;
-            if (byte == 0xC2) {
-                EXPECT_GT(static_cast<unsigned char>(r.err[i + 1]), 0x9F) << args;
-            }
-        }
-        EXPECT_NE(r.err.find(b.names), std::string::npos) << args << ": " << r.err;
-        EXPECT_NE(r.err.find(b.says), std::string::npos) << args << ": " << r.err;
+        const std::string err = RefusalOf(b.args);
+        EXPECT_NE(err.find(b.names), std::string::npos) << err;
+        EXPECT_NE(err.find(b.says), std::string::npos) << err;
     }
 }
 
