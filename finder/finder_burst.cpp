@@ -3,6 +3,7 @@
 // and rule, its results, the stacks in which each way shows its own parts,
 // and the comparison line that both ways share.
 #include <QButtonGroup>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -100,11 +102,41 @@ QWidget* FinderWindow::makeBurstResultsGroup(const QString& title, std::span<con
     return group;
 }
 
-QStackedWidget* FinderWindow::stacked(std::initializer_list<QWidget*> pages) {
+QStackedWidget* FinderWindow::stacked(QWidget* phasePage, std::function<QWidget*()> burstPage) {
     auto* stack = new QStackedWidget;
-    for (QWidget* page : pages) stack->addWidget(page);
+    stack->addWidget(phasePage);
+    stacks_.push_back(stack);
+    deferredPages_.push_back({stack, std::move(burstPage)});
+    return stack;
+}
+
+QStackedWidget* FinderWindow::stacked(QWidget* phasePage, QWidget* burstPage) {
+    auto* stack = new QStackedWidget;
+    stack->addWidget(phasePage);
+    stack->addWidget(burstPage);
     stacks_.push_back(stack);
     return stack;
+}
+
+bool FinderWindow::event(QEvent* event) {
+    // The first frame is drawn without burst firing's pages, which it does
+    // not show; they follow as soon as the event loop is free again.
+    if (event->type() == QEvent::Paint && !burstPartsBuilt() && !burstQueued_) {
+        burstQueued_ = true;
+        QTimer::singleShot(0, this, &FinderWindow::buildBurstParts);
+    }
+    return QWidget::event(event);
+}
+
+void FinderWindow::buildBurstParts() {
+    if (burstPartsBuilt()) return;
+    for (auto& [stack, page] : deferredPages_) stack->addWidget(page());
+    deferredPages_.clear();
+    const bool burst = controllerBurst_->isChecked();
+    for (QStackedWidget* stack : stacks_) stack->setCurrentIndex(burst ? 1 : 0);
+    // The new pictures and results shown as the others are.
+    for (FindingPicture* picture : pictures_) picture->showFinding(finding_);
+    showBurstResults();
 }
 
 QWidget* FinderWindow::makeComparisonLine() {
@@ -122,6 +154,7 @@ QWidget* FinderWindow::makeComparisonLine() {
 
 void FinderWindow::showController() {
     const bool burst = controllerBurst_->isChecked();
+    if (burst) buildBurstParts();
     for (QStackedWidget* stack : stacks_) stack->setCurrentIndex(burst ? 1 : 0);
     burstOptions_->setVisible(burst);
 }

@@ -87,8 +87,10 @@ FinderWindow::FinderWindow(QWidget* parent) : QWidget(parent) {
     left->addWidget(makeMainsGroup());
     left->addWidget(makeLoadGroup());
     left->addWidget(makeWantedGroup());
-    left->addWidget(stacked({makeResultsGroup(qTr("Result"), cutoffResultRows(), 1),
-                             makeBurstResultsGroup(qTr("Burst firing"), burstPatternRows(), 1)}));
+    // Burst firing's pages are built once the window has drawn its first
+    // frame (buildBurstParts), or at once when that way is chosen first.
+    left->addWidget(stacked(makeResultsGroup(qTr("Result"), cutoffResultRows(), 1),
+                            [this] { return makeBurstResultsGroup(qTr("Burst firing"), burstPatternRows(), 1); }));
     left->addStretch(1);
     // The pictures side by side over the table, and the harmonics beside
     // the table, which wants less than the whole width. Each picture with
@@ -102,17 +104,21 @@ FinderWindow::FinderWindow(QWidget* parent) : QWidget(parent) {
     addPicture(new WavePicture, qTr("One mains period"), *pictures);
     auto* lower = new QHBoxLayout;
     lower->addWidget(makeTableGroup(), 4);
+    // Pst against the period and the flicker's results take more room
+    // than the phase angle's pages: made at once, so that their room is
+    // the stacks' from the start.
     periodPicture_ = new PeriodPicture;
-    lower->addWidget(stacked({pictureGroup(new SpectrumPicture, qTr("Current harmonics and Class A limits")),
-                              pictureGroup(periodPicture_, qTr("Pst against the period"))}),
+    lower->addWidget(stacked(pictureGroup(new SpectrumPicture, qTr("Current harmonics and Class A limits")),
+                             pictureGroup(periodPicture_, qTr("Pst against the period"))),
                      3);
     // What the mains sees between the pictures and the table, two results
     // a line, so that the left column fits a low screen.
     auto* right = new QVBoxLayout;
     right->addWidget(makeControllerGroup());
-    right->addWidget(stacked({phasePictures, pictureGroup(new PatternPicture, qTr("The burst pattern"))}), 1);
-    right->addWidget(stacked({makeResultsGroup(qTr("What the mains sees"), mainsResultRows(), 2),
-                              makeBurstResultsGroup(qTr("Flicker"), burstFlickerRows(), 3)}));
+    right->addWidget(
+        stacked(phasePictures, [this] { return pictureGroup(new PatternPicture, qTr("The burst pattern")); }), 1);
+    right->addWidget(stacked(makeResultsGroup(qTr("What the mains sees"), mainsResultRows(), 2),
+                             makeBurstResultsGroup(qTr("Flicker"), burstFlickerRows(), 3)));
     right->addLayout(lower, 1);
     right->addWidget(makeComparisonLine());
 

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -85,6 +86,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // The table's settings in the format; only while the table has them.
@@ -120,7 +122,11 @@ private:
     // comparison line.
     QWidget* makeControllerGroup();
     QWidget* makeBurstResultsGroup(const QString& title, std::span<const BurstResultRow> rows, int pairs);
-    QStackedWidget* stacked(std::initializer_list<QWidget*> pages);
+    // A stack of the phase angle's page and burst firing's: made by
+    // buildBurstParts where it needs no more room than the phase angle's
+    // (so that its coming moves nothing), or else made at once.
+    QStackedWidget* stacked(QWidget* phasePage, std::function<QWidget*()> burstPage);
+    QStackedWidget* stacked(QWidget* phasePage, QWidget* burstPage);
     QWidget* makeComparisonLine();
     void showController();
     void showBurstResults();
@@ -152,6 +158,12 @@ public:
     // block periods: for tests and benchmarks.
     QString comparisonText() const;
     BurstBackground& background() const { return *background_; }
+    // Burst firing's pages, hidden until that way is chosen, are built
+    // after the window's first frame, so that they cost its start nothing;
+    // their stacks keep the same size with them. Choosing burst firing
+    // first builds them at once.
+    void buildBurstParts();
+    bool burstPartsBuilt() const { return deferredPages_.empty(); }
 
 private:
     void recompute();
@@ -201,6 +213,12 @@ private:
     QRadioButton* spreadBlock_ = nullptr;
     QWidget* burstOptions_ = nullptr;
     std::vector<QStackedWidget*> stacks_;
+    struct DeferredPage {
+        QStackedWidget* stack;
+        std::function<QWidget*()> make;
+    };
+    std::vector<DeferredPage> deferredPages_;  // until built
+    bool burstQueued_ = false;
     struct BurstLine {
         const BurstResultRow* row;
         QLineEdit* box;

@@ -185,6 +185,55 @@ private slots:
         }
     }
 
+    // Burst firing's pages come after the first frame: every control
+    // shown keeps its place when they arrive.
+    void burstPagesArriveWithoutMoving() {
+        finder::FinderWindow window;
+        window.show();
+        QVERIFY(!window.burstPartsBuilt());
+        const QMap<QString, QRect> before = Geometry(window);
+        QVERIFY(before.size() > 40);
+        QTRY_VERIFY(window.burstPartsBuilt());
+        QCoreApplication::processEvents();
+        QCOMPARE(Geometry(window), before);
+        // And the burst way, chosen then, shows its own parts in their room.
+        const QMap<QString, QRect> phase = Geometry(window);
+        Child(window, "controllerBurst")->setFocus();
+        qobject_cast<QRadioButton*>(Child(window, "controllerBurst"))->click();
+        QCoreApplication::processEvents();
+        const QMap<QString, QRect> burst = Geometry(window);
+        for (const char* name : {"QRadioButton/controllerPhase", "QLineEdit/voltage", "QLineEdit/wanted",
+                                    "QTableView/table", "QStatusBar/status"})
+            QCOMPARE(burst.value(name), phase.value(name));
+    }
+
+    // Burst firing chosen before its pages have come: they are made at
+    // once, and show what a window that had them all along shows.
+    void burstChosenRightAfterStart() {
+        auto settled = std::make_unique<finder::FinderWindow>();
+        settled->buildBurstParts();
+        finder::FinderWindow early;
+        early.show();
+        QVERIFY(!early.burstPartsBuilt());
+        for (finder::FinderWindow* w : {&early, settled.get()}) {
+            qobject_cast<QRadioButton*>(Child(*w, "controllerBurst"))->click();
+            QVERIFY(w->burstPartsBuilt());
+            TypeInto(Box(*w, "load"), "2000");
+            TypeInto(Box(*w, "wanted"), "1000");
+        }
+        QVERIFY(Child(early, "burstOnCycles") && Child(early, "burstOnCycles")->isVisible());
+        int compared = 0;
+        for (QLineEdit* box : settled->findChildren<QLineEdit*>()) {
+            if (!box->isReadOnly() || box->objectName().isEmpty()) continue;
+            QLineEdit* same = Box(early, box->objectName());
+            QVERIFY2(same, qPrintable(box->objectName()));
+            QCOMPARE(same->text(), box->text());
+            ++compared;
+        }
+        QVERIFY(compared > 20);
+        QVERIFY(!Box(early, "burstPst")->text().isEmpty());
+    }
+
     // The opening size where the screen has room, smaller where it has
     // not, never below the minimum, and within the area given.
     void placementFitsTheScreen_data() {
