@@ -14,8 +14,9 @@
 namespace tarvel::finder {
 namespace {
 
-// Points of the curve: every quarter of a degree is smooth at any size.
-constexpr int kSamples = 720;
+// Points of the curve: one for every two pixels across is smooth, and more
+// only costs drawing time.
+int samplesAcross(const PlotFrame& f) { return std::max(36, int(f.area().width() / 2)); }
 
 }  // namespace
 
@@ -111,8 +112,9 @@ void CurvePicture::paintEvent(QPaintEvent*) {
     if (!mains_) return;
 
     QPainterPath curve;
-    for (int i = 0; i <= kSamples; ++i) {
-        const double angle = 180.0 * i / kSamples;
+    const int samples = samplesAcross(f);
+    for (int i = 0; i <= samples; ++i) {
+        const double angle = 180.0 * i / samples;
         const QPointF point = f.toPixel(angle, valueAt(angle));
         if (i == 0) curve.moveTo(point);
         else curve.lineTo(point);

@@ -139,8 +139,22 @@ void FinderWindow::buildBurstParts() {
     showBurstResults();
 }
 
+namespace {
+
+// A label of a fixed height whose width is the column's: the layout need
+// not ask how large it would like to be, which lays out its whole text again
+// at each width it tries.
+class FixedHeightLabel final : public QLabel {
+public:
+    bool hasHeightForWidth() const override { return false; }
+    QSize sizeHint() const override { return {0, minimumHeight()}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
+}  // namespace
+
 QWidget* FinderWindow::makeComparisonLine() {
-    comparison_ = new QLabel;
+    comparison_ = new FixedHeightLabel;
     comparison_->setObjectName(QStringLiteral("comparison"));
     comparison_->setAccessibleName(tr_("Comparison of the two ways"));
     comparison_->setWordWrap(true);

@@ -36,6 +36,7 @@
 #include "translation.h"
 #include "number_reading.h"
 #include "plain_message.h"
+#include "plot_frame.h"
 #include "qt_text.h"
 #include "reason_label.h"
 #include "result_rows.h"
@@ -56,15 +57,17 @@ namespace {
 
 std::size_t at(Input input) { return static_cast<std::size_t>(input); }
 
-QColor mixed(const QColor& a, const QColor& b, double t) {
-    return QColor::fromRgbF(float(a.redF() * (1 - t) + b.redF() * t), float(a.greenF() * (1 - t) + b.greenF() * t),
-                            float(a.blueF() * (1 - t) + b.blueF() * t));
-}
-
 const QColor kAlarm(200, 30, 20);
 const QColor kWarningYellow(255, 255, 0);  // the calculator's
 
 bool blank(const QString& text) { return text.trimmed().isEmpty(); }
+
+// A palette set only where it changes something: setting one, even the
+// same, has every widget under it polished and repainted again, which on
+// every keystroke and at the start is no small cost.
+void setPaletteIfChanged(QWidget& widget, const QPalette& palette) {
+    if (widget.palette() != palette) widget.setPalette(palette);
+}
 
 // The widest of the texts a caption takes, so that switching between them
 // moves nothing.
@@ -175,7 +178,7 @@ QLineEdit* FinderWindow::makeInput(Input input, const char* name, const QString&
     problem->setSizePolicy(policy);
     problem->setFixedHeight(problem->fontMetrics().height());
     QPalette palette = problem->palette();
-    palette.setColor(QPalette::WindowText, mixed(palette.color(QPalette::WindowText), kAlarm, 0.8));
+    palette.setColor(QPalette::WindowText, mixedColour(palette.color(QPalette::WindowText), kAlarm, 0.8));
     problem->setPalette(palette);
     problems_[at(input)] = problem;
     connect(box, &QLineEdit::textChanged, this, [this, input] {
@@ -441,16 +444,16 @@ QString FinderWindow::warningFor(Input input) const {
 void FinderWindow::showAsWarning(QLabel& label, bool warning) {
     // The calculator's warnings: dark text on yellow. A problem keeps the
     // label's red text on the window's own colour.
-    label.setAutoFillBackground(warning);
+    if (label.autoFillBackground() != warning) label.setAutoFillBackground(warning);
     QPalette palette = label.palette();
     if (warning) {
         palette.setColor(QPalette::Window, kWarningYellow);
         palette.setColor(QPalette::WindowText, Qt::black);
     } else {
         const QColor text = QApplication::palette(&label).color(QPalette::WindowText);
-        palette.setColor(QPalette::WindowText, mixed(text, kAlarm, 0.8));
+        palette.setColor(QPalette::WindowText, mixedColour(text, kAlarm, 0.8));
     }
-    label.setPalette(palette);
+    setPaletteIfChanged(label, palette);
 }
 
 bool FinderWindow::problemShown(Input input) const {
@@ -475,8 +478,8 @@ void FinderWindow::showProblems() {
         QLineEdit* box = inputs_[i];
         // A tint of the style's own base colour, light or dark alike.
         QPalette palette = QApplication::palette(box);
-        if (!problem.isEmpty()) palette.setColor(QPalette::Base, mixed(palette.color(QPalette::Base), kAlarm, 0.25));
-        box->setPalette(palette);
+        if (!problem.isEmpty()) palette.setColor(QPalette::Base, mixedColour(palette.color(QPalette::Base), kAlarm, 0.25));
+        setPaletteIfChanged(*box, palette);
         box->setAccessibleDescription(label->reason());
     }
 }

@@ -20,6 +20,11 @@ constexpr double kTickLength = 4;
 
 }  // namespace
 
+QColor mixedColour(const QColor& a, const QColor& b, double t) {
+    return QColor::fromRgbF(float(a.redF() * (1 - t) + b.redF() * t), float(a.greenF() * (1 - t) + b.greenF() * t),
+                            float(a.blueF() * (1 - t) + b.blueF() * t));
+}
+
 std::vector<double> niceTicks(double from, double to, int count) {
     std::vector<double> ticks;
     const double span = to - from;
@@ -76,9 +81,12 @@ double PlotFrame::yAt(double pixel_y) const { return y_.valueAt((area_.bottom() 
 
 void PlotFrame::draw(QPainter& p, const QPalette& palette) const {
     const QFontMetricsF metrics(p.font());
-    QColor grid = palette.color(QPalette::Text);
-    grid.setAlphaF(0.12);
     const QColor ink = palette.color(QPalette::Text);
+    // A faint line: the ink at 12 % over the window's colour, on which the
+    // pictures are drawn. Mixed here rather than blended by the painter,
+    // which blends a vertical line pixel by pixel and made the grid the
+    // dearest part of the window's first frame.
+    const QColor grid = mixedColour(palette.color(QPalette::Window), ink, 0.12);
 
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);

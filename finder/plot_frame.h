@@ -21,6 +21,9 @@ namespace tarvel::finder {
 // above its limit.
 inline constexpr QColor kPictureRed(220, 60, 40);
 
+// The colour t of the way from a to b.
+QColor mixedColour(const QColor& a, const QColor& b, double t);
+
 struct PlotAxis {
     double from = 0;
     double to = 1;

@@ -5,7 +5,11 @@
 // heading while the others have room to spare.
 #pragma once
 
+#include <QFont>
 #include <QObject>
+
+#include <cstdint>
+#include <vector>
 
 class QTableView;
 
@@ -25,8 +29,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The widths that the headings and the values in view need, measured
+    // again only when those change: a resize alone only shares out the room.
+    const std::vector<int>& naturalWidths();
+
+    struct Measured {
+        std::uint64_t contents = 0;
+        int firstRow = -1;
+        int lastRow = -1;
+        QFont font;
+        bool operator==(const Measured&) const = default;
+    };
     QTableView& view_;
     QObject* viewport_;
+    std::uint64_t contents_ = 1;  // counts the model's changes
+    Measured measured_;
+    std::vector<int> natural_;
 };
 
 }  // namespace tarvel::finder

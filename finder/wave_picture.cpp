@@ -5,13 +5,16 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace tarvel::finder {
 namespace {
 
-constexpr int kSamplesPerHalf = 240;
+// Points of each half-wave: one for every two pixels across is smooth, and
+// more only costs drawing time.
+int samplesPerHalf(const PlotFrame& f) { return std::max(24, int(f.area().width() / 4)); }
 
 }  // namespace
 
@@ -58,6 +61,7 @@ void WavePicture::paintEvent(QPaintEvent*) {
     f.draw(p, palette());
     if (!mains_) return;
     const double half = periodMs() / 2;
+    const int samples = samplesPerHalf(f);
     p.setClipRect(f.area());
 
     // The conducting parts: from the cut-off to the end of each half-wave,
@@ -70,8 +74,8 @@ void WavePicture::paintEvent(QPaintEvent*) {
             const double from = start + *cutoff;
             const double to = start + half;
             part.moveTo(f.toPixel(from, 0));
-            for (int i = 0; i <= kSamplesPerHalf; ++i) {
-                const double t = from + (to - from) * i / kSamplesPerHalf;
+            for (int i = 0; i <= samples; ++i) {
+                const double t = from + (to - from) * i / samples;
                 part.lineTo(f.toPixel(t, voltageAt(t)));
             }
             part.lineTo(f.toPixel(to, 0));
@@ -89,8 +93,8 @@ void WavePicture::paintEvent(QPaintEvent*) {
     p.drawLine(f.toPixel(0, 0), f.toPixel(periodMs(), 0));
 
     QPainterPath wave;
-    for (int i = 0; i <= 2 * kSamplesPerHalf; ++i) {
-        const double t = periodMs() * i / (2 * kSamplesPerHalf);
+    for (int i = 0; i <= 2 * samples; ++i) {
+        const double t = periodMs() * i / (2 * samples);
         const QPointF point = f.toPixel(t, voltageAt(t));
         if (i == 0) wave.moveTo(point);
         else wave.lineTo(point);
