@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
@@ -27,6 +28,7 @@
 #include "finder_support.h"
 #include "reason_label.h"
 #include "step_table_model.h"
+#include "stretched_columns.h"
 #include "window_placement.h"
 
 using namespace tarvel;
@@ -328,6 +330,39 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(total() > wide);
         QCOMPARE(total(), table->viewport()->width());
+    }
+
+    // The columns' natural widths are measured once for what the table
+    // shows, and again when a value changes or other rows come into view,
+    // so that a resize after either never clips the new widest value.
+    void columnsFollowTheirValues() {
+        // More rows than the view measures beyond those in view.
+        const int rows = 3000;
+        QStandardItemModel model(rows, 2);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < 2; ++c) model.setItem(r, c, new QStandardItem(QStringLiteral("1")));
+        const QString wide(60, u'8');
+        model.item(rows - 1, 1)->setText(wide);  // out of view until scrolled to
+        QTableView view;
+        view.setModel(&model);
+        new finder::StretchedColumns(view);
+        view.resize(120, 200);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const auto needed = [&view](int column) {
+            return qobject_cast<const QAbstractItemView*>(&view)->sizeHintForColumn(column);
+        };
+        QVERIFY(view.columnWidth(1) < 100);
+        model.item(0, 0)->setText(wide);  // in view
+        view.resize(121, 200);
+        QCoreApplication::processEvents();
+        QVERIFY(needed(0) > 300);
+        QVERIFY(view.columnWidth(0) >= needed(0));
+        view.scrollToBottom();
+        view.resize(122, 200);
+        QCoreApplication::processEvents();
+        QVERIFY(needed(1) > 300);
+        QVERIFY(view.columnWidth(1) >= needed(1));
     }
 
     // The table is built again only when what its rows show changes: the
