@@ -16,7 +16,9 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "burst_background.h"
 #include "burst_columns.h"
@@ -90,7 +92,13 @@ private slots:
         ChooseBurst(*window_, "100", "even");
         const cutoff::Mains mains{50, 230};
         const cutoff::Load heater{cutoff::LoadKind::kPower, 2000};
+        // The real tarvel-table's side by side over the curve's periods, run
+        // beside the rest (minutes under the sanitizers).
         const std::vector<std::int64_t>& periods = finder::curvePeriods();
+        QStringList list;
+        for (const std::int64_t m : periods) list << QString::number(m);
+        const std::unique_ptr<QProcess> tableRun = StartTable(
+            {"-u", "230", "-p", "2000", "--watts", "1000", "--compare", "--periods", list.join(u','), "--format", "json"});
         const burst::Comparison c = burst::Compare(mains, heater, 50, burst::kReferenceImpedance, periods);
         const auto at = [&c](std::int64_t m, burst::Spread spread) -> std::optional<burst::BurstFigures> {
             for (const burst::BurstFigures& b : c.burst)
@@ -118,13 +126,8 @@ private slots:
         const std::optional<finder::PeriodCurve>& curve = window_->background().curve();
         QVERIFY(curve && curve->heater);
         QCOMPARE(curve->periods, periods);
-        QStringList list;
-        for (const std::int64_t m : periods) list << QString::number(m);
         QString error;
-        const QJsonObject table = QJsonDocument::fromJson(
-            RunTable({"-u", "230", "-p", "2000", "--watts", "1000", "--compare", "--periods", list.join(u','),
-                      "--format", "json"},
-                     &error)).object();
+        const QJsonObject table = QJsonDocument::fromJson(FinishTable(*tableRun, &error, 600'000)).object();
         QVERIFY2(error.isEmpty(), qPrintable(error));
         const QJsonArray rows = table["burst"].toArray();
         QCOMPARE(c.burst.size(), 2 * periods.size());
