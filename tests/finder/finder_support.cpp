@@ -131,7 +131,10 @@ std::unique_ptr<QProcess> StartTable(const QStringList& arguments) {
 }
 
 QByteArray FinishTable(QProcess& table, QString* error, int timeoutMs) {
-    if (!table.waitForFinished(timeoutMs) || table.exitStatus() != QProcess::NormalExit || table.exitCode() != 0) {
+    // It may have ended already, seen by an event loop that ran meanwhile.
+    if (table.state() != QProcess::NotRunning) table.waitForFinished(timeoutMs);
+    if (table.state() != QProcess::NotRunning || table.error() != QProcess::UnknownError ||
+        table.exitStatus() != QProcess::NormalExit || table.exitCode() != 0) {
         *error = QStringLiteral("tarvel-table %1: status %2, %3")
                      .arg(table.arguments().join(QLatin1Char(' ')))
                      .arg(table.exitCode())
