@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -40,6 +41,14 @@ struct Comparison {
     std::optional<std::int64_t> block_period_for_pst_cycles;
     std::optional<std::int64_t> block_period_for_plt_cycles;
 };
+
+// Each period's figures for the share, even then block, as the comparison
+// gives them: one meter run each. stop, where given, is asked before each
+// run; once it says so the list ends there, short.
+std::vector<BurstFigures> FiguresForPeriods(const cutoff::Mains& mains, const cutoff::Load& load,
+                                            double share_percent, const SupplyImpedance& z,
+                                            std::span<const std::int64_t> periods,
+                                            const std::function<bool()>& stop = {});
 
 // Needs a load; the periods each within 1 … 100,000.
 Comparison Compare(const cutoff::Mains& mains, const cutoff::Load& load, double share_percent,

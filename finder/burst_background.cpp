@@ -10,57 +10,87 @@ namespace tarvel::finder {
 BurstBackground::BurstBackground(QObject* parent)
     : QObject(parent),
       curveGeneration_(std::make_shared<std::atomic<std::uint64_t>>(0)),
+      heaterCurveGeneration_(std::make_shared<std::atomic<std::uint64_t>>(0)),
       blocksGeneration_(std::make_shared<std::atomic<std::uint64_t>>(0)) {
-    // One thread for the curve and one for the blocks.
-    pool_.setMaxThreadCount(2);
+    // A thread for each curve and one for the blocks, so that none waits
+    // for another's meter runs.
+    pool_.setMaxThreadCount(3);
 }
 
 BurstBackground::~BurstBackground() {
     ++*curveGeneration_;
+    ++*heaterCurveGeneration_;
     ++*blocksGeneration_;
     pool_.waitForDone();
 }
 
+void BurstBackground::waitForThreads() { pool_.waitForDone(); }
+
 void BurstBackground::waitForIdle() {
-    pool_.waitForDone();
+    waitForThreads();
     QCoreApplication::processEvents();
 }
 
-void BurstBackground::request(const Finding& f) {
+void BurstBackground::startCurve(const Counter& counter, CurveSlot slot,
+                                 std::function<PeriodCurve(const std::function<bool()>& stale)> compute) {
     // Delivered to this object: a delivery still queued when it is gone
     // goes with it (its destructor waits for the threads).
     BurstBackground* const self = this;
+    const std::uint64_t generation = ++*counter;
+    ++pending_;
+    pool_.start([self, counter, slot, generation, compute = std::move(compute)] {
+        PeriodCurve curve = compute([&] { return counter->load() != generation; });
+        QMetaObject::invokeMethod(
+            self,
+            [self, counter, slot, generation, curve = std::move(curve)]() mutable {
+                --self->pending_;
+                if (counter->load() != generation) return;
+                self->*slot = std::move(curve);
+                emit self->updated();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void BurstBackground::request(const Finding& f) {
     if (!f.burst || !f.mains) {
         ++*curveGeneration_;
+        ++*heaterCurveGeneration_;
         ++*blocksGeneration_;
         curveKey_.reset();
-        curve_.reset();
+        scaledCurve_.reset();
+        heaterCurveKey_.reset();
+        heaterCurve_.reset();
         blocksKey_.reset();
         blocks_ = {};
         return;
     }
     const cutoff::Mains mains = *f.mains;
     const PeriodCurveKey key = curveKeyFor(mains, f.burst_share_percent);
-    // The curve is burst firing's picture: only while that way is shown.
-    if (f.controller == Controller::kBurst && curveKey_ != key) {
+    // The curves are burst firing's picture: only while that way is shown.
+    // The one at 1 % is the first answer for any heater of the share.
+    const bool burstShown = f.controller == Controller::kBurst;
+    if (burstShown && curveKey_ != key) {
         curveKey_ = key;
-        curve_.reset();
-        const std::uint64_t generation = ++*curveGeneration_;
-        const auto counter = curveGeneration_;
-        ++pending_;
-        pool_.start([self, mains, key, generation, counter] {
-            const auto stale = [&] { return counter->load() != generation; };
-            PeriodCurve curve = computePeriodCurve(mains, key, stale);
-            QMetaObject::invokeMethod(
-                self,
-                [self, curve = std::move(curve), generation, counter]() mutable {
-                    --self->pending_;
-                    if (counter->load() != generation) return;
-                    self->curve_ = std::move(curve);
-                    emit self->updated();
-                },
-                Qt::QueuedConnection);
-        });
+        scaledCurve_.reset();
+        startCurve(curveGeneration_, &BurstBackground::scaledCurve_,
+                   [mains, key](const std::function<bool()>& stale) { return computePeriodCurve(mains, key, stale); });
+    }
+    // The heater's own replaces it once computed; one for another heater
+    // is not shown, even for a moment.
+    std::optional<HeaterCurveKey> heater;
+    if (f.hasLoad()) heater = HeaterCurveKey{key, curveHeaterFor(mains, *f.load)};
+    if (heaterCurveKey_ != heater) {
+        ++*heaterCurveGeneration_;
+        heaterCurveKey_.reset();
+        heaterCurve_.reset();
+    }
+    if (burstShown && heater && !heaterCurveKey_) {
+        heaterCurveKey_ = heater;
+        startCurve(heaterCurveGeneration_, &BurstBackground::heaterCurve_,
+                   [mains, load = *f.load, share = f.burst_share_percent](const std::function<bool()>& stale) {
+                       return computeHeaterCurve(mains, load, share, stale);
+                   });
     }
     // The shortest block periods are burst firing's results, and the
     // comparison's only where neither way allows the heater.
@@ -80,6 +110,7 @@ void BurstBackground::request(const Finding& f) {
     const std::uint64_t generation = ++*blocksGeneration_;
     const auto counter = blocksGeneration_;
     const cutoff::Load load = *f.load;
+    BurstBackground* const self = this;  // as for the curves
     ++pending_;
     pool_.start([self, mains, load, blocks, generation, counter] {
         ShortestBlocks found;

@@ -31,8 +31,15 @@ PeriodCurveKey curveKeyFor(const cutoff::Mains& mains, double share_percent) {
     return {share_percent, mains.frequency_hz, mains.voltage_v > 160};
 }
 
+CurveHeater curveHeaterFor(const cutoff::Mains& mains, const cutoff::Load& load) {
+    return {mains.voltage_v, cutoff::FullPowerW(mains, load)};
+}
+
 double PeriodCurve::pstAt(burst::Spread spread, std::size_t index, double step_percent) const {
     const std::vector<double>& pst = spread == burst::Spread::kEven ? even : block;
+    // Not multiplied by a step over itself, which need not give the
+    // figure back to the last digit.
+    if (heater) return pst[index];
     return pst[index] * step_percent / kCurveStepPercent;
 }
 
@@ -51,6 +58,23 @@ PeriodCurve computePeriodCurve(const cutoff::Mains& mains, const PeriodCurveKey&
         }
         curve.periods.push_back(m);
     }
+    return curve;
+}
+
+PeriodCurve computeHeaterCurve(const cutoff::Mains& mains, const cutoff::Load& load, double share_percent,
+                               const std::function<bool()>& stale) {
+    const std::vector<std::int64_t>& periods = curvePeriods();
+    // The comparison's own function over the list, so that every point is
+    // its figure to the last digit.
+    const std::vector<burst::BurstFigures> figures =
+        burst::FiguresForPeriods(mains, load, share_percent, burst::kReferenceImpedance, periods, stale);
+    if (figures.size() != 2 * periods.size()) return {};
+    PeriodCurve curve;
+    curve.key = curveKeyFor(mains, share_percent);
+    curve.heater = curveHeaterFor(mains, load);
+    curve.periods = periods;
+    for (const burst::BurstFigures& f : figures)
+        (f.pattern.spread == burst::Spread::kEven ? curve.even : curve.block).push_back(f.pst);
     return curve;
 }
 

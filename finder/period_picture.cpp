@@ -24,14 +24,22 @@ QSize PeriodPicture::minimumSizeHint() const { return {240, 120}; }
 void PeriodPicture::showFinding(const Finding& f) {
     burst_ = f.hasLoad() ? f.burst : std::nullopt;
     wanted_.reset();
-    if (burst_ && f.mains) wanted_ = curveKeyFor(*f.mains, f.burst_share_percent);
-    if (curve_ && (!wanted_ || curve_->key != *wanted_)) curve_.reset();
+    heater_.reset();
+    if (burst_ && f.mains) {
+        wanted_ = curveKeyFor(*f.mains, f.burst_share_percent);
+        heater_ = curveHeaterFor(*f.mains, *f.load);
+    }
+    if (curve_ && !fits(*curve_)) curve_.reset();
     update();
 }
 
 void PeriodPicture::showCurve(const std::optional<PeriodCurve>& curve) {
-    curve_ = curve && wanted_ && curve->key == *wanted_ ? curve : std::nullopt;
+    curve_ = curve && fits(*curve) ? curve : std::nullopt;
     update();
+}
+
+bool PeriodPicture::fits(const PeriodCurve& curve) const {
+    return wanted_ && curve.key == *wanted_ && (!curve.heater || curve.heater == heater_);
 }
 
 bool PeriodPicture::computing() const { return burst_.has_value() && !curve_; }

@@ -3,8 +3,9 @@
 // cycles for the heater and share, both rules, with the limits of Pst
 // (1.0) and Plt (0.65) across and the chosen period marked at its own
 // meter's Pst: the picture that answers which period the mains allows. The
-// curve comes from the background (period_curve.h), scaled by the heater's
-// step; until it arrives the picture says it is being computed.
+// curve comes from the background (period_curve.h): the one at 1 % scaled
+// by the heater's step at first, the heater's own once it arrives; until
+// it has one or the other, the picture says it is being computed.
 #pragma once
 
 #include <QPointF>
@@ -24,7 +25,8 @@ public:
     explicit PeriodPicture(QWidget* parent = nullptr);
 
     void showFinding(const Finding& finding) override;
-    // The curve for the present finding, or none while it is computed.
+    // The curve for the present finding, or none while it is computed; a
+    // curve for another share or another heater is not shown.
     void showCurve(const std::optional<PeriodCurve>& curve);
 
     PlotFrame frame() const;
@@ -43,6 +45,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Whether a curve is for the present share and, if its own, heater.
+    bool fits(const PeriodCurve& curve) const;
     double topPst() const;
     // The curve's Pst for the heater.
     double pstAt(burst::Spread spread, std::size_t index) const;
@@ -50,6 +54,7 @@ private:
     std::optional<burst::BurstFigures> burst_;
     std::optional<PeriodCurve> curve_;
     std::optional<PeriodCurveKey> wanted_;
+    std::optional<CurveHeater> heater_;
 };
 
 }  // namespace tarvel::finder

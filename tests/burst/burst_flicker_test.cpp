@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "burst_compare.h"
 #include "flickermeter.h"
@@ -130,6 +132,25 @@ TEST(BurstFlicker, ShortestBlockPeriodIsWhereTheLimitIsCrossed) {
     // any period has none.
     EXPECT_EQ(ShortestBlockPeriod(kMains, Load{LoadKind::kPower, 2000}, 100, kReferenceImpedance, 1.0), 2);
     EXPECT_FALSE(ShortestBlockPeriod(kMains, Load{LoadKind::kPower, 2000}, 50, SupplyImpedance{30, 0, 50}, 0.65));
+}
+
+// Each period's figures, even then block, the meter's reading at the
+// heater's own step; once asked to stop, the list ends before the next
+// meter run, so that a request no longer wanted costs none more.
+TEST(BurstFlicker, PeriodsFiguresStopWhenAsked) {
+    const std::int64_t periods[] = {4, 10, 50};
+    int asked = 0;
+    const std::vector<BurstFigures> figures = FiguresForPeriods(
+        kMains, Load{LoadKind::kPower, 2000}, 50, kReferenceImpedance, periods, [&] { return ++asked > 3; });
+    EXPECT_EQ(asked, 4);
+    ASSERT_EQ(figures.size(), 3u);
+    const std::pair<std::int64_t, Spread> expected[] = {{4, Spread::kEven}, {4, Spread::kBlock}, {10, Spread::kEven}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto [m, spread] = expected[i];
+        EXPECT_EQ(figures[i].pattern.period_cycles, m);
+        EXPECT_EQ(figures[i].pattern.spread, spread);
+        EXPECT_EQ(figures[i].pst, PatternPst({spread, m / 2, m}, kMains, RatioFor(kMains, 2000))) << m;
+    }
 }
 
 // The largest heater read off one reading: the meter puts it at the limit.

@@ -16,7 +16,9 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "burst_background.h"
 #include "burst_columns.h"
@@ -81,7 +83,7 @@ private slots:
     // 230 V, 50 Hz, 2000 W, 1000 W wanted: phase angle over Class A; burst
     // firing at 100 cycles gives the side-by-side's Pst, Plt and verdict,
     // and the curve's mark stands at its Pst, its points at the Pst of the
-    // compared periods for this heater.
+    // side by side over the curve's periods for this heater, exactly.
     void knownHeater() {
         TypeCase(*window_, "230", "50", "power", "2000", "watts", "1000");
         QCOMPARE(window_->finding().spectrum->verdict, cutoff::ClassAVerdict::kOver);
@@ -90,7 +92,14 @@ private slots:
         ChooseBurst(*window_, "100", "even");
         const cutoff::Mains mains{50, 230};
         const cutoff::Load heater{cutoff::LoadKind::kPower, 2000};
-        const burst::Comparison c = burst::Compare(mains, heater, 50, burst::kReferenceImpedance);
+        // The real tarvel-table's side by side over the curve's periods, run
+        // beside the rest (minutes under the sanitizers).
+        const std::vector<std::int64_t>& periods = finder::curvePeriods();
+        QStringList list;
+        for (const std::int64_t m : periods) list << QString::number(m);
+        const std::unique_ptr<QProcess> tableRun = StartTable(
+            {"-u", "230", "-p", "2000", "--watts", "1000", "--compare", "--periods", list.join(u','), "--format", "json"});
+        const burst::Comparison c = burst::Compare(mains, heater, 50, burst::kReferenceImpedance, periods);
         const auto at = [&c](std::int64_t m, burst::Spread spread) -> std::optional<burst::BurstFigures> {
             for (const burst::BurstFigures& b : c.burst)
                 if (b.pattern.period_cycles == m && b.pattern.spread == spread) return b;
@@ -110,29 +119,44 @@ private slots:
         QVERIFY(!picture->computing());
         const PlotFrameCheck mark{picture->frame(), *picture->markerPoint()};
         QCOMPARE(mark.point, mark.frame.toPixel(100, even100.pst));
-        // The curve at 1 % scaled by the heater's step: within 1 % of the
-        // meter run at the heater's own step.
-        const std::vector<std::int64_t>& periods = finder::curvePeriods();
-        int compared = 0;
-        for (std::size_t i = 0; i < periods.size(); ++i) {
-            for (const burst::Spread spread : {burst::Spread::kEven, burst::Spread::kBlock}) {
-                const std::optional<burst::BurstFigures> b = at(periods[i], spread);
-                if (!b) continue;
-                ++compared;
-                const double y = picture->curvePoint(spread, i)->y();
-                QVERIFY2(std::fabs(mark.frame.yAt(y) - b->pst) <= 0.01 * b->pst,
-                         qPrintable(QStringLiteral("M = %1").arg(periods[i])));
+        // The curve is the heater's own: every point, both rules, the Pst
+        // of the side by side over the curve's periods to the last digit,
+        // stored and plotted, and what the real tarvel-table prints for
+        // the same list (the shortest figure that reads back as the double).
+        const std::optional<finder::PeriodCurve>& curve = window_->background().curve();
+        QVERIFY(curve && curve->heater);
+        QCOMPARE(curve->periods, periods);
+        QString error;
+        const QJsonObject table = QJsonDocument::fromJson(FinishTable(*tableRun, &error, 600'000)).object();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QJsonArray rows = table["burst"].toArray();
+        QCOMPARE(c.burst.size(), 2 * periods.size());
+        QCOMPARE(std::size_t(rows.size()), 2 * periods.size());
+        QJsonObject tableEven;
+        for (std::size_t i = 0; i < 2 * periods.size(); ++i) {
+            const burst::BurstFigures& b = c.burst[i];
+            const QJsonObject row = rows[qsizetype(i)].toObject();
+            const std::int64_t m = periods[i / 2];
+            const burst::Spread spread = i % 2 == 0 ? burst::Spread::kEven : burst::Spread::kBlock;
+            const QString where = QStringLiteral("M = %1, %2").arg(m).arg(row["spread"].toString());
+            QCOMPARE(b.pattern.period_cycles, m);
+            QCOMPARE(row["period_cycles"].toInteger(), m);
+            QVERIFY(b.pattern.spread == spread);
+            QCOMPARE(row["spread"].toString(),
+                     spread == burst::Spread::kEven ? QStringLiteral("even") : QStringLiteral("block"));
+            const double point = (spread == burst::Spread::kEven ? curve->even : curve->block)[i / 2];
+            QVERIFY2(point == b.pst, qPrintable(where));
+            QVERIFY2(point == row["pst"].toDouble(), qPrintable(where));
+            const QPointF plotted = *picture->curvePoint(spread, i / 2);
+            const QPointF expected = mark.frame.toPixel(static_cast<double>(m), b.pst);
+            QVERIFY2(plotted.x() == expected.x() && plotted.y() == expected.y(), qPrintable(where));
+            if (m == 100 && spread == burst::Spread::kEven) {
+                tableEven = row;
+                QVERIFY(plotted == mark.point);  // through the mark
             }
         }
-        QCOMPARE(compared, 14);  // every compared period, both rules, is on the curve
-        // And the real tarvel-table's side by side at 100 cycles gives the
-        // mark's Pst, the boxes' figures and the shortest block periods.
-        QString error;
-        const QJsonObject table = QJsonDocument::fromJson(
-            RunTable({"-u", "230", "-p", "2000", "--watts", "1000", "--compare", "--periods", "100", "--format", "json"},
-                     &error)).object();
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        const QJsonObject tableEven = table["burst"].toArray()[0].toObject();
+        // And the real tarvel-table's side by side gives the mark's Pst,
+        // the boxes' figures and the shortest block periods.
         QCOMPARE(tableEven["spread"].toString(), QStringLiteral("even"));
         QCOMPARE(tableEven["pst"].toDouble(), even100.pst);
         QCOMPARE(tableEven["plt"].toDouble(), even100.plt);
@@ -324,7 +348,10 @@ private slots:
     }
 
     // The single Pst first, the curve once computed; an edit that makes a
-    // curve stale drops it, and the picture says it is computing.
+    // curve stale drops it, and the picture says it is computing. A heater
+    // of another power on the same share gets the curve at 1 % scaled at
+    // once and its own after it; one computed for a heater typed over
+    // never lands.
     void staleCurvesAreDropped() {
         TypeCase(*window_, "230", "50", "power", "2000", "share", "50");
         ChooseBurst(*window_, "100", "even");
@@ -334,15 +361,43 @@ private slots:
         QCOMPARE(Box(*window_, "blockForPst")->text(), QStringLiteral("расчёт…"));
         TypeInto(Box(*window_, "wanted"), "30");
         Settle(*window_);
+        const finder::BurstBackground& background = window_->background();
         QVERIFY(!picture->computing());
-        QCOMPARE(window_->background().curve()->key.share_percent, 30.0);
-        // A heater of another power on the same share: the same curve,
-        // scaled, with no new computation.
+        QCOMPARE(background.curve()->key.share_percent, 30.0);
+        QVERIFY(background.curve()->heater.has_value());
+
+        // Whenever anything arrives from now on, a heater's own curve is the
+        // one in the load box then.
+        int wrongHeater = 0;
+        const QMetaObject::Connection watch = connect(&background, &finder::BurstBackground::updated, this, [&] {
+            const finder::Finding& f = window_->finding();
+            const std::optional<finder::PeriodCurve>& curve = background.curve();
+            if (curve && curve->heater && (!f.hasLoad() || *curve->heater != finder::curveHeaterFor(*f.mains, *f.load)))
+                ++wrongHeater;
+        });
         TypeInto(Box(*window_, "load"), "1000");
         QVERIFY(!picture->computing());
-        QVERIFY(Box(*window_, "blockForPst")->text() == QStringLiteral("расчёт…"));
+        QVERIFY(!background.curve()->heater.has_value());
+        QCOMPARE(Box(*window_, "blockForPst")->text(), QStringLiteral("расчёт…"));
+        // Scaled, the curve at 100 cycles is within 1 % of the mark, the
+        // meter's own reading for this heater.
+        const std::vector<std::int64_t>& periods = finder::curvePeriods();
+        const std::size_t at100 = std::size_t(std::find(periods.begin(), periods.end(), 100) - periods.begin());
+        const double mark = window_->finding().burst->pst;
+        QVERIFY(std::fabs(picture->frame().yAt(picture->curvePoint(burst::Spread::kEven, at100)->y()) - mark) <=
+                0.01 * mark);
+        // 1000 W's own curve computed but not yet delivered when the load
+        // changes again: dropped.
+        window_->background().waitForThreads();
+        QVERIFY(background.busy());
+        TypeInto(Box(*window_, "load"), "1500");
         Settle(*window_);
+        disconnect(watch);
+        QCOMPARE(wrongHeater, 0);
         QVERIFY(Box(*window_, "blockForPst")->text() != QStringLiteral("расчёт…"));
+        const cutoff::Load heater{cutoff::LoadKind::kPower, 1500};
+        QVERIFY(background.curve()->heater == finder::curveHeaterFor(cutoff::Mains{50, 230}, heater));
+        QVERIFY(picture->curvePoint(burst::Spread::kEven, at100) == picture->markerPoint());
     }
 
     // Switching the way moves none of the boxes both share, nor the window.

@@ -121,11 +121,22 @@ QStringList TableArguments(const QString& voltage, const QString& frequency, con
 }
 
 QByteArray RunTable(const QStringList& arguments, QString* error) {
-    QProcess table;
-    table.start(QStringLiteral(TARVEL_TABLE_PROGRAM), arguments);
-    if (!table.waitForFinished(30000) || table.exitStatus() != QProcess::NormalExit || table.exitCode() != 0) {
+    return FinishTable(*StartTable(arguments), error);
+}
+
+std::unique_ptr<QProcess> StartTable(const QStringList& arguments) {
+    auto table = std::make_unique<QProcess>();
+    table->start(QStringLiteral(TARVEL_TABLE_PROGRAM), arguments);
+    return table;
+}
+
+QByteArray FinishTable(QProcess& table, QString* error, int timeoutMs) {
+    // It may have ended already, seen by an event loop that ran meanwhile.
+    if (table.state() != QProcess::NotRunning) table.waitForFinished(timeoutMs);
+    if (table.state() != QProcess::NotRunning || table.error() != QProcess::UnknownError ||
+        table.exitStatus() != QProcess::NormalExit || table.exitCode() != 0) {
         *error = QStringLiteral("tarvel-table %1: status %2, %3")
-                     .arg(arguments.join(QLatin1Char(' ')))
+                     .arg(table.arguments().join(QLatin1Char(' ')))
                      .arg(table.exitCode())
                      .arg(QString::fromUtf8(table.readAllStandardError()));
         return {};

@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QObject>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -49,6 +50,10 @@ QStringList TableArguments(const QString& voltage, const QString& frequency, con
 // Runs the real tarvel-table; its standard output, or a null array with
 // the reason in *error when it did not exit with 0.
 QByteArray RunTable(const QStringList& arguments, QString* error);
+// The same in two halves, so that a long run goes on beside the test:
+// started, then waited for (up to the time given) and read.
+std::unique_ptr<QProcess> StartTable(const QStringList& arguments);
+QByteArray FinishTable(QProcess& table, QString* error, int timeoutMs = 30000);
 
 // The lines of tarvel-table's text table: its headings and rows, up to
 // the empty line before what follows them (the note on Class A).
