@@ -63,8 +63,8 @@ const QColor kWarningYellow(255, 255, 0);  // the calculator's
 bool blank(const QString& text) { return text.trimmed().isEmpty(); }
 
 // A palette set only where it changes something: setting one, even the
-// same, has every widget under it polished and repainted again, which on
-// every keystroke and at the start is no small cost.
+// same, sends a palette change to the widget and every widget under it and
+// repaints them, on every keystroke and at the start.
 void setPaletteIfChanged(QWidget& widget, const QPalette& palette) {
     if (widget.palette() != palette) widget.setPalette(palette);
 }
