@@ -27,10 +27,8 @@
 namespace tarvel::finder {
 namespace {
 
-QString tr_(const char* english) { return QString::fromUtf8(_(english)); }
-
 // The caption in one line, for assistive technology.
-QString oneLine(const char* caption) { return tr_(caption).replace(u'\n', u' '); }
+QString oneLine(const char* caption) { return qTr(caption).replace(u'\n', u' '); }
 
 }  // namespace
 
@@ -41,8 +39,8 @@ QWidget* FinderWindow::makeControllerGroup() {
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(0, 0, 0, 0);
     auto* line = new QHBoxLayout;
-    controllerPhase_ = makeOption("controllerPhase", tr_("Phase-angle control"));
-    controllerBurst_ = makeOption("controllerBurst", tr_("Burst control (whole cycles)"));
+    controllerPhase_ = makeOption("controllerPhase", qTr("Phase-angle control"));
+    controllerBurst_ = makeOption("controllerBurst", qTr("Burst control (whole cycles)"));
     auto* controllers = new QButtonGroup(group);
     for (QRadioButton* b : {controllerPhase_, controllerBurst_}) {
         controllers->addButton(b);
@@ -57,12 +55,12 @@ QWidget* FinderWindow::makeControllerGroup() {
     auto* options = new QGridLayout(burstOptions_);
     options->setContentsMargins(0, 0, 0, 0);
     makeInput(Input::kPeriod, "period", qText(FinderInputs{}.period));
-    inputs_[static_cast<std::size_t>(Input::kPeriod)]->setAccessibleName(tr_("Period, mains cycles"));
-    addInputRow(*options, 0, new QLabel(tr_("Period, mains cycles")), Input::kPeriod);
-    spreadEven_ = makeOption("spreadEven", tr_("even"));
-    spreadBlock_ = makeOption("spreadBlock", tr_("block"));
-    spreadEven_->setAccessibleName(tr_("Cycles on: even"));
-    spreadBlock_->setAccessibleName(tr_("Cycles on: block"));
+    inputs_[static_cast<std::size_t>(Input::kPeriod)]->setAccessibleName(qTr("Period, mains cycles"));
+    addInputRow(*options, 0, new QLabel(qTr("Period, mains cycles")), Input::kPeriod);
+    spreadEven_ = makeOption("spreadEven", qTr("even"));
+    spreadBlock_ = makeOption("spreadBlock", qTr("block"));
+    spreadEven_->setAccessibleName(qTr("Cycles on: even"));
+    spreadBlock_->setAccessibleName(qTr("Cycles on: block"));
     auto* spreads = new QButtonGroup(group);
     auto* rule = new QHBoxLayout;
     for (QRadioButton* b : {spreadEven_, spreadBlock_}) {
@@ -95,7 +93,7 @@ QWidget* FinderWindow::makeBurstResultsGroup(const QString& title, std::span<con
     auto* grid = new QGridLayout(group);
     int place = 0;
     for (const BurstResultRow& row : rows) {
-        QLineEdit* box = addResultBox(*grid, place++, pairs, row.name, new QLabel(tr_(row.caption)),
+        QLineEdit* box = addResultBox(*grid, place++, pairs, row.name, new QLabel(qTr(row.caption)),
                                       oneLine(row.caption));
         burstResults_.push_back({&row, box});
     }
@@ -156,7 +154,7 @@ public:
 QWidget* FinderWindow::makeComparisonLine() {
     comparison_ = new FixedHeightLabel;
     comparison_->setObjectName(QStringLiteral("comparison"));
-    comparison_->setAccessibleName(tr_("Comparison of the two ways"));
+    comparison_->setAccessibleName(qTr("Comparison of the two ways"));
     comparison_->setWordWrap(true);
     comparison_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Three lines kept whatever it says (the Russian takes three), so that

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "number_text.h"
-#include "translation.h"
+#include "qt_text.h"
 
 namespace tarvel::finder {
 
@@ -61,12 +61,12 @@ std::optional<double> PatternPicture::onVoltage() const {
 
 PlotFrame PatternPicture::voltageFrame() const {
     const double n = static_cast<double>(std::max<std::int64_t>(1, shownCycles()));
-    PlotAxis x{0, n, QString::fromUtf8(_("mains cycle")), {}};
+    PlotAxis x{0, n, qTr("mains cycle"), {}};
     x.ticks = niceTicks(x.from, x.to, 5);
     // Magnified: the step fills about two thirds of the height.
     const double step = std::isfinite(stepPercent_) && stepPercent_ > 0 ? stepPercent_ / 100 : 0.01;
     PlotAxis y{mainsV_ * (1 - 1.3 * step), mainsV_ * (1 + 0.3 * step),
-               QString::fromUtf8(_("RMS voltage at the heater, V (magnified)")), {}};
+               qTr("RMS voltage at the heater, V (magnified)"), {}};
     y.ticks = niceTicks(y.from, y.to, 3);
     const double line = QFontMetricsF(font()).height();
     // Below the strip and its caption.

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <tuple>
 
-#include "translation.h"
+#include "qt_text.h"
 
 namespace tarvel::finder {
 
@@ -60,7 +60,7 @@ double PeriodPicture::topPst() const {
 }
 
 PlotFrame PeriodPicture::frame() const {
-    PlotAxis x{1, 100'000, QString::fromUtf8(_("period M, mains cycles")), {1, 10, 100, 1000, 10'000, 100'000}};
+    PlotAxis x{1, 100'000, qTr("period M, mains cycles"), {1, 10, 100, 1000, 10'000, 100'000}};
     x.logarithmic = true;
     PlotAxis y{0, topPst(), QStringLiteral("Pst"), {}};
     y.ticks = niceTicks(y.from, y.to, 5);
@@ -117,12 +117,12 @@ void PeriodPicture::paintEvent(QPaintEvent*) {
         // Which line is which, in the upper left corner.
         const double line = QFontMetricsF(font()).height();
         p.setPen(even);
-        p.drawText(QPointF(area.left() + 6, area.top() + line), QString::fromUtf8(_("even")));
+        p.drawText(QPointF(area.left() + 6, area.top() + line), qTr("even"));
         p.setPen(block);
-        p.drawText(QPointF(area.left() + 6, area.top() + 2 * line), QString::fromUtf8(_("block")));
+        p.drawText(QPointF(area.left() + 6, area.top() + 2 * line), qTr("block"));
     } else {
         p.setPen(ink);
-        p.drawText(area, Qt::AlignCenter, QString::fromUtf8(_("calculating…")));
+        p.drawText(area, Qt::AlignCenter, qTr("calculating…"));
     }
     if (const std::optional<QPointF> mark = markerPoint()) {
         p.setPen(QPen(ink, 1, Qt::DashLine));

@@ -146,7 +146,7 @@ QVariant StepTableModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
     if (burst()) {
         const burst::BurstFigures* figures = burstRowForView(index.row());
-        if (!figures) return QString::fromUtf8(_("calculating…"));
+        if (!figures) return qTr("calculating…");
         return burstCell(*figures, index.column());
     }
     return cellText(index.row(), index.column());
@@ -205,7 +205,7 @@ QVariant StepTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
     const bool withLoad = settings_ && cutoff::HasLoad(settings_->load);
-    if (burst()) return QString::fromUtf8(_(table::Info(table::BurstRowColumns(withLoad)[std::size_t(section)]).heading));
+    if (burst()) return qTr(table::Info(table::BurstRowColumns(withLoad)[std::size_t(section)]).heading);
     return qText(_(table::Info(table::Columns(withLoad)[std::size_t(section)]).heading));
 }
 
