@@ -14,8 +14,8 @@ namespace tarvel::finder {
 
 PatternPicture::PatternPicture(QWidget* parent) : FindingPicture(parent) {
     setObjectName(QStringLiteral("pattern"));
-    setAccessibleName(QString::fromUtf8(
-        _("Picture: the burst pattern, conducting cycles filled, over the voltage at the heater's terminals")));
+    setAccessibleName(
+        qTr("Picture: the burst pattern, conducting cycles filled, over the voltage at the heater's terminals"));
 }
 
 QSize PatternPicture::sizeHint() const { return {960, 300}; }

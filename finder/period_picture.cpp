@@ -14,8 +14,8 @@ namespace tarvel::finder {
 
 PeriodPicture::PeriodPicture(QWidget* parent) : FindingPicture(parent) {
     setObjectName(QStringLiteral("periodCurve"));
-    setAccessibleName(QString::fromUtf8(
-        _("Picture: Pst against the burst period for both rules, with the limits and the chosen period")));
+    setAccessibleName(
+        qTr("Picture: Pst against the burst period for both rules, with the limits and the chosen period"));
 }
 
 QSize PeriodPicture::sizeHint() const { return {420, 260}; }
@@ -86,7 +86,6 @@ void PeriodPicture::paintEvent(QPaintEvent*) {
     const QColor ink = palette().color(QPalette::Text);
     const QRectF area = f.area();
     p.setClipRect(area);
-    // The limits across: Pst 1.0 and Plt 0.65.
     // The limits across: Pst 1.0 named above its line, Plt 0.65 below
     // its own, so that the two names never overlap.
     const QFontMetricsF metrics(font());

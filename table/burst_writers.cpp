@@ -14,6 +14,7 @@
 #include "burst_columns.h"
 #include "columns.h"
 #include "burst_texts.h"
+#include "c_header_text.h"
 #include "c_names.h"
 #include "class_a_verdict.h"
 #include "json_text.h"
@@ -219,12 +220,6 @@ private:
     bool first_ = true;
 };
 
-// What the steps were, in words, as the delay header says it.
-std::string StepsText(const Settings& s) {
-    return s.steps_kind == StepsKind::kWatts ? "powers " + s.steps.Text() + " W"
-                                             : "shares " + s.steps.Text() + " % of full power";
-}
-
 // A controller's table: one count of on-cycles a step, ASCII only.
 class CHeaderRows final : public RowWriter {
 public:
@@ -236,8 +231,9 @@ public:
         const bool even = s_.burst.SpreadOr() == burst::Spread::kEven;
         out_ << "/* Burst firing patterns, written by tarvel-table.\n"
              << " * Mains " << FormatNumber(s_.mains.frequency_hz) << " Hz, " << FormatNumber(s_.mains.voltage_v)
-             << " V" << LoadText() << ".\n"
-             << " * " << rows << (rows == 1 ? " entry" : " entries") << " for " << StepsText(s_) << ".\n"
+             << " V" << HeaderLoadText(s_.load) << ".\n"
+             << " * " << rows << (rows == 1 ? " entry" : " entries") << " for "
+             << HeaderStepsText(s_.steps_kind, s_.steps.Text()) << ".\n"
              << " * Each entry N is the number of whole mains cycles switched on, at the\n"
              << " * zero crossing, out of every " << PeriodDefineName(s_.name) << " cycles; its comment is its\n"
              << " * share of full power.\n"
@@ -260,15 +256,6 @@ public:
     }
 
 private:
-    std::string LoadText() const {
-        switch (s_.load.kind) {
-            case cutoff::LoadKind::kPower: return "; load " + FormatNumber(s_.load.value) + " W";
-            case cutoff::LoadKind::kCurrent: return "; load " + FormatNumber(s_.load.value) + " A";
-            case cutoff::LoadKind::kResistance: return "; load " + FormatNumber(s_.load.value) + " Ohm";
-            case cutoff::LoadKind::kNone: break;
-        }
-        return {};
-    }
     const Settings& s_;
     std::ostream& out_;
 };

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "c_header_text.h"
 #include "c_names.h"
 #include "columns.h"
 #include "number_text.h"
@@ -16,27 +17,6 @@
 
 namespace tarvel::table {
 namespace {
-
-// What the entries are for, in words, with the unit after the values.
-std::string StepsText(StepsKind kind, const std::string& values) {
-    switch (kind) {
-        case StepsKind::kShare: return "shares " + values + " % of full power";
-        case StepsKind::kWatts: return "powers " + values + " W";
-        case StepsKind::kAngle: return "cut-off angles " + values + " degrees";
-        case StepsKind::kTime: return "cut-off times " + values + " ms";
-    }
-    return {};
-}
-
-std::string LoadText(const cutoff::Load& load) {
-    switch (load.kind) {
-        case cutoff::LoadKind::kPower: return "; load " + FormatNumber(load.value) + " W";
-        case cutoff::LoadKind::kCurrent: return "; load " + FormatNumber(load.value) + " A";
-        case cutoff::LoadKind::kResistance: return "; load " + FormatNumber(load.value) + " Ohm";
-        case cutoff::LoadKind::kNone: break;
-    }
-    return {};
-}
 
 // The least and the most of the other entries where they are given, as
 // lines of the header's comment.
@@ -60,9 +40,9 @@ public:
         const std::string guard = GuardName(settings_.name);
         out_ << "/* Firing delays for phase-angle control, written by tarvel-table.\n"
              << " * Mains " << FormatNumber(settings_.mains.frequency_hz) << " Hz, "
-             << FormatNumber(settings_.mains.voltage_v) << " V" << LoadText(settings_.load) << ".\n"
+             << FormatNumber(settings_.mains.voltage_v) << " V" << HeaderLoadText(settings_.load) << ".\n"
              << " * " << n << (rows == 1 ? " entry" : " entries") << " for "
-             << StepsText(settings_.steps_kind, settings_.steps.Text()) << ".\n"
+             << HeaderStepsText(settings_.steps_kind, settings_.steps.Text()) << ".\n"
              << " * Each entry is the delay from a zero crossing of the mains to firing,\n"
              << " * in whole microseconds; its comment is its share of full power.\n"
              << " * A share of 0 is " << kDelayNeverName << ": do not fire in that half-wave\n"
