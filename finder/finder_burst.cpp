@@ -172,8 +172,7 @@ void FinderWindow::showController() {
 }
 
 void FinderWindow::showBurstResults() {
-    bool problemsShown = false;
-    for (const ReasonLabel* problem : problems_) problemsShown = problemsShown || !problem->reason().isEmpty();
+    const bool problemsShown = anyReasonShown();
     const ShortestBlocks& blocks = background_->blocks();
     for (const BurstLine& line : burstResults_) {
         const QString text = QString::fromStdString(burstResultText(*line.row, finding_, blocks, problemsShown));

@@ -413,8 +413,7 @@ void FinderWindow::showModeCaptions() {
 void FinderWindow::recompute() {
     finding_ = findCutoff(inputs());
     showProblems();
-    bool problemsShown = false;
-    for (const ReasonLabel* problem : problems_) problemsShown = problemsShown || !problem->reason().isEmpty();
+    const bool problemsShown = anyReasonShown();
     for (const ResultLine& line : results_)
         line.box->setText(QString::fromStdString(resultText(*line.row, finding_, problemsShown)));
     for (FindingPicture* picture : pictures_) picture->showFinding(finding_);
@@ -454,6 +453,11 @@ void FinderWindow::showAsWarning(QLabel& label, bool warning) {
         palette.setColor(QPalette::WindowText, mixedColour(text, kAlarm, 0.8));
     }
     setPaletteIfChanged(label, palette);
+}
+
+bool FinderWindow::anyReasonShown() const {
+    return std::any_of(problems_.begin(), problems_.end(),
+                       [](const ReasonLabel* problem) { return !problem->reason().isEmpty(); });
 }
 
 bool FinderWindow::problemShown(Input input) const {

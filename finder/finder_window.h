@@ -148,6 +148,9 @@ private:
     // been edited (the load's until a wanted value has), so the window
     // starts quiet.
     bool problemShown(Input input) const;
+    // Whether any box's line says something, a problem or a warning: a
+    // result without a value then shows NoValueText, not the dash.
+    bool anyReasonShown() const;
     // The warning of the checks for a box (a voltage of 400 V or more), or
     // none; and a reason's line shown as a warning or as a problem.
     QString warningFor(Input input) const;
